@@ -1,0 +1,3 @@
+#include "renderer.h"
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return RunRenderer(g_renderer); }

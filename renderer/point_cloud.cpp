@@ -1,0 +1,22 @@
+#include "point_cloud.h"
+
+void AdvanceCounterStep(AnimationState& state) {
+  if (state.StepRising)
+    state.CounterStep = static_cast<float>(state.CounterStep + 0.003);
+  else
+    state.CounterStep = static_cast<float>(state.CounterStep - 0.003);
+  if (static_cast<double>(state.CounterStep) > 0.2) state.StepRising = false;
+  if (static_cast<double>(state.CounterStep) < 0.01) state.StepRising = true;
+}
+
+void AdvanceSpinAngle(AnimationState& state) {
+  state.SpinAngle = static_cast<float>(state.SpinAngle + 0.75f);
+}
+
+void ComputeFrame(AnimationState& state, CloudFrame& frame) {
+  frame.spin_angle = state.SpinAngle;
+  AdvanceSpinAngle(state);
+  frame.counter_step = state.CounterStep;
+  frame.point_count = ComputeCloudReference(state.CounterStep, frame.points);
+  AdvanceCounterStep(state);
+}

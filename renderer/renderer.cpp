@@ -1,0 +1,38 @@
+#include "renderer.h"
+
+#include "draw_frame.h"
+
+Renderer g_renderer;
+
+LRESULT CALLBACK RendererWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return HandleRendererMessage(g_renderer.input, window, message, wparam, lparam);
+}
+
+int RunRenderer(Renderer& renderer) {
+  bool done = false;
+  MSG msg = {};
+  renderer.window.FullScreen = true;
+  if (!CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", 1024, 768, 32,
+                            renderer.window.FullScreen))
+    return 0;
+
+  while (!done) {
+    if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        done = true;
+      } else {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+    } else {
+      if (renderer.input.WindowActive) DrawFrame(renderer.animation, renderer.frame);
+      // Escape ends the loop before the frame just drawn is shown.
+      if (renderer.input.KeyDown[VK_ESCAPE])
+        done = true;
+      else
+        SwapBuffers(renderer.window.WindowDc);
+    }
+  }
+  DestroyRendererWindow(renderer.window);
+  return static_cast<int>(msg.wParam);
+}

@@ -1,0 +1,189 @@
+#include "gl_window.h"
+#include "window_proc.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A hidden window of the renderer's own procedure with a current GL context,
+// and a CBT hook that sees which system commands reach the default processing.
+class RendererWindowProc : public ::testing::Test {
+ protected:
+  static RendererInput* input;
+  static std::vector<WPARAM>* default_commands;
+
+  static LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    return HandleRendererMessage(*input, w, m, wp, lp);
+  }
+  static LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
+    if (code == HCBT_SYSCOMMAND) {
+      default_commands->push_back(wp);
+      return 1;  // keep the command from acting on the test window
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+  }
+
+  void SetUp() override {
+    input = &input_;
+    default_commands = &commands_;
+    WNDCLASSA wc = {};
+    wc.style = CS_OWNDC;
+    wc.lpfnWndProc = Proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "RendererWindowProcTest";
+    RegisterClassA(&wc);
+    window_ = CreateWindowExA(0, wc.lpszClassName, "test", WS_POPUP, 0, 0, 64, 64, nullptr,
+                              nullptr, wc.hInstance, nullptr);
+    ASSERT_NE(window_, nullptr);
+    dc_ = GetDC(window_);
+    const PIXELFORMATDESCRIPTOR pfd = PixelFormatRequest(32);
+    ASSERT_TRUE(SetPixelFormat(dc_, ChoosePixelFormat(dc_, &pfd), &pfd));
+    context_ = wglCreateContext(dc_);
+    ASSERT_NE(context_, nullptr);
+    ASSERT_TRUE(wglMakeCurrent(dc_, context_));
+    hook_ = SetWindowsHookExA(WH_CBT, CbtHook, nullptr, GetCurrentThreadId());
+    DrainQueue();
+  }
+  void TearDown() override {
+    if (hook_) UnhookWindowsHookEx(hook_);
+    wglMakeCurrent(nullptr, nullptr);
+    if (context_) wglDeleteContext(context_);
+    if (dc_) ReleaseDC(window_, dc_);
+    if (window_) DestroyWindow(window_);
+    DrainQueue();
+  }
+  void DrainQueue() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    }
+  }
+  LRESULT Send(UINT message, WPARAM wparam, LPARAM lparam) {
+    return HandleRendererMessage(input_, window_, message, wparam, lparam);
+  }
+
+  RendererInput input_;
+  std::vector<WPARAM> commands_;
+  HWND window_ = nullptr;
+  HDC dc_ = nullptr;
+  HGLRC context_ = nullptr;
+  HHOOK hook_ = nullptr;
+};
+RendererInput* RendererWindowProc::input;
+std::vector<WPARAM>* RendererWindowProc::default_commands;
+
+TEST_F(RendererWindowProc, ActivateLooksOnlyAtTheMinimizedFlag) {
+  struct Case {
+    WORD state, minimized;
+    bool active;
+  } const cases[] = {
+      {WA_ACTIVE, 0, true}, {WA_INACTIVE, 0, true}, {WA_CLICKACTIVE, 0, true},
+      {WA_ACTIVE, 1, false}, {WA_INACTIVE, 1, false},
+  };
+  for (const Case& c : cases) {
+    input_.WindowActive = !c.active;
+    EXPECT_EQ(Send(WM_ACTIVATE, MAKEWPARAM(c.state, c.minimized), 0), 0);
+    EXPECT_EQ(input_.WindowActive, c.active) << c.state << "/" << c.minimized;
+  }
+}
+
+TEST_F(RendererWindowProc, SwallowsScreenSaverAndMonitorPowerOnly) {
+  EXPECT_EQ(Send(WM_SYSCOMMAND, SC_SCREENSAVE, 0), 0);
+  EXPECT_EQ(Send(WM_SYSCOMMAND, SC_MONITORPOWER, 2), 0);
+  EXPECT_TRUE(commands_.empty());
+  // The whole wParam is compared: anything else goes to the default.
+  const WPARAM others[] = {SC_MINIMIZE, SC_CLOSE, SC_SCREENSAVE + 1, SC_KEYMENU};
+  for (WPARAM command : others) Send(WM_SYSCOMMAND, command, 0);
+  EXPECT_EQ(commands_, std::vector<WPARAM>(std::begin(others), std::end(others)));
+}
+
+TEST_F(RendererWindowProc, CloseRequestPostsQuitWithCodeZeroAndKeepsTheWindow) {
+  EXPECT_EQ(Send(WM_CLOSE, 0, 0), 0);
+  EXPECT_TRUE(IsWindow(window_));
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 0u);
+}
+
+TEST_F(RendererWindowProc, KeyTableFollowsDownAndUp) {
+  struct Case {
+    UINT message;
+    WPARAM key;
+    bool escape_after;
+  } const steps[] = {
+      {WM_KEYDOWN, VK_ESCAPE, true},  {WM_KEYDOWN, 'A', true},    {WM_KEYUP, 'A', true},
+      {WM_SYSKEYDOWN, 'B', true},     {WM_KEYUP, VK_ESCAPE, false}, {WM_SYSKEYDOWN, VK_ESCAPE, false},
+  };
+  for (const Case& s : steps) {
+    Send(s.message, s.key, 0);
+    EXPECT_EQ(input_.KeyDown[VK_ESCAPE], s.escape_after) << s.message << " " << s.key;
+  }
+  EXPECT_FALSE(input_.KeyDown['A']);
+  EXPECT_FALSE(input_.KeyDown['B']) << "system keys are not recorded";
+}
+
+TEST_F(RendererWindowProc, KeyCodesBeyondTheTableChangeNothing) {
+  input_.KeyDown[0] = true;
+  const RendererInput before = input_;
+  for (WPARAM key : {WPARAM(256), WPARAM(257), WPARAM(0x10000)}) {
+    Send(WM_KEYDOWN, key, 0);
+    Send(WM_KEYUP, key, 0);
+  }
+  EXPECT_EQ(std::memcmp(before.KeyDown, input_.KeyDown, sizeof before.KeyDown), 0);
+}
+
+TEST_F(RendererWindowProc, SizeSetsViewportAndPerspective) {
+  struct Case {
+    int width, height;
+    int viewport_height;
+  } const cases[] = {{1024, 768, 768}, {640, 0, 1}, {0, 0, 1}};
+  for (const Case& c : cases) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    EXPECT_EQ(Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(c.width, c.height)), 0);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], c.width);
+    EXPECT_EQ(viewport[3], c.viewport_height);
+    GLint mode;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_MODELVIEW);
+    GLfloat m[16];
+    glGetFloatv(GL_PROJECTION_MATRIX, m);
+    const double aspect = double(c.width) / c.viewport_height;
+    if (aspect == 0) {
+      // Minimized: GLU refuses an aspect of 0 and leaves the identity.
+      for (int i = 0; i < 16; ++i) EXPECT_EQ(m[i], i % 5 == 0 ? 1.0f : 0.0f) << i;
+      continue;
+    }
+    const double f = 1.0 / std::tan(22.5 * 3.14159265358979323846 / 180.0);
+    const double n = double(0.1f), fa = 100.0;
+    EXPECT_FLOAT_EQ(m[0], float(f / aspect));
+    EXPECT_FLOAT_EQ(m[5], float(f));
+    EXPECT_FLOAT_EQ(m[10], float((fa + n) / (n - fa)));
+    EXPECT_FLOAT_EQ(m[14], float(2 * fa * n / (n - fa)));
+  }
+}
+
+TEST(RendererRequests, PixelFormatAndDisplayMode) {
+  const PIXELFORMATDESCRIPTOR pfd = PixelFormatRequest(32);
+  EXPECT_EQ(pfd.nSize, 40);
+  EXPECT_EQ(pfd.nVersion, 1);
+  EXPECT_EQ(pfd.dwFlags, DWORD(PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER));
+  EXPECT_EQ(pfd.cColorBits, 32);
+  EXPECT_EQ(pfd.cDepthBits, 16);
+  EXPECT_EQ(pfd.cAlphaBits + pfd.cAccumBits + pfd.cStencilBits + pfd.cAuxBuffers, 0);
+  const DEVMODEA mode = DisplayModeRequest(1024, 768, 32);
+  EXPECT_EQ(mode.dmSize, 148);
+  EXPECT_EQ(mode.dmPelsWidth, 1024u);
+  EXPECT_EQ(mode.dmPelsHeight, 768u);
+  EXPECT_EQ(mode.dmBitsPerPel, 32u);
+  EXPECT_EQ(mode.dmFields, DWORD(DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT));
+  EXPECT_EQ(mode.dmDisplayFrequency, 0u);
+}
+
+}  // namespace
