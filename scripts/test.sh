@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZENTROPE_BUILD:-$repo/build}
+
+bash "$repo/scripts/ensure-deps.sh" test
+. "$repo/scripts/lib/wine.sh"
+zentrope_ensure_prefix
+bash "$repo/scripts/build.sh" "$build"
+
+# ctest's own fixture stops the session; this also covers an interrupted run.
+trap '"$repo/tests/harness/session.sh" stop "$build/test-session"' EXIT
+ctest --test-dir "$build" -j"$(nproc)" --output-on-failure "$@"

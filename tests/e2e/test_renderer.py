@@ -1,0 +1,101 @@
+"""The renderer as the host starts it: full-screen cloud, and the ways it ends."""
+
+import time
+import unittest
+
+from zentrope_e2e import PrivateSession, SessionTestCase
+
+WM_CLOSE = 0x0010
+TITLE = "Zentrope_VC"
+
+
+class RendererRun(SessionTestCase):
+    def start_renderer(self):
+        process = self.session.start(self.session.bin("3D_Zentrope.dll"))
+        info = self.session.wait_window(TITLE, timeout=15)
+        self.assertIsNotNone(info, "the renderer window did not appear")
+        return process, info
+
+    def test_draws_the_turning_cloud_until_escape(self):
+        process, info = self.start_renderer()
+        self.assertEqual(info["class"], "OpenGL")
+        self.assertEqual((info["left"], info["top"], info["width"], info["height"]),
+                         ("0", "0", "1024", "768"))
+        self.assertEqual(self.session.window_count(TITLE), 1)
+
+        time.sleep(1.0)
+        first = self.session.screenshot()
+        box = first.non_black_box()
+        self.assertIsNotNone(box, "the screen is black")
+        left, top, right, bottom = box
+        # Whatever its turn, the tilted sheet spreads over much of the screen
+        # around the middle, with black above and below.
+        self.assertGreater(right - left, 350, box)
+        self.assertTrue(362 < (left + right) / 2 < 662, box)
+        self.assertTrue(40 < top < 330 and 420 < bottom < 740, box)
+        for corner in [(5, 5), (1018, 5), (5, 762), (1018, 762)]:
+            self.assertEqual(first.pixel(*corner), (0, 0, 0), corner)
+        self.assert_colourful(first)
+
+        time.sleep(0.3)
+        second = self.session.screenshot()
+        self.assertGreater(first.count_differing(second), 5000, "the cloud does not turn")
+
+        # Mouse movement and clicks never end it.
+        self.session.xdotool("mousemove", "100", "100")
+        self.session.xdotool("mousemove", "600", "500", "click", "1")
+        self.session.xdotool("click", "3")
+        time.sleep(0.5)
+        self.assertIsNone(process.poll(), "a mouse event ended the renderer")
+
+        self.session.hold_key("Escape")
+        self.assertTrue(self.session.wait_gone(TITLE, timeout=2.0), "Escape did not end it")
+        self.wait_exit(process, 5)
+
+    def assert_colourful(self, image):
+        # Green-cyan and pink-magenta gradients on the sheet, the olive body.
+        kinds = {"green": 0, "magenta": 0, "olive": 0}
+        for y in range(0, image.height, 4):
+            for x in range(0, image.width, 4):
+                r, g, b = image.pixel(x, y)
+                if g > r + 40 and g > 100:
+                    kinds["green"] += 1
+                if r > g + 40 and b > g and r > 100:
+                    kinds["magenta"] += 1
+                if r > 90 and g > 90 and b < 40 and abs(r - g) < 30:
+                    kinds["olive"] += 1
+        for kind, count in kinds.items():
+            self.assertGreater(count, 50, f"hardly any {kind} points: {kinds}")
+
+    def test_close_request_and_alt_f4_end_it_with_code_zero(self):
+        for how in ("WM_CLOSE", "Alt+F4"):
+            with self.subTest(how=how):
+                process, _ = self.start_renderer()
+                time.sleep(0.3)
+                if how == "WM_CLOSE":
+                    self.assertTrue(self.session.post(TITLE, WM_CLOSE))
+                else:
+                    self.session.xdotool("key", "alt+F4")
+                self.assertEqual(self.wait_exit(process, 5), 0)
+                self.assertEqual(self.session.window_count(TITLE), 0)
+
+
+class RendererWithoutItsDisplayMode(unittest.TestCase):
+    def test_ends_at_once_with_code_zero_and_no_window(self):
+        # This Xvfb cannot switch to 1024x768.
+        with PrivateSession("1280x1024x24") as session:
+            process = session.start(session.bin("3D_Zentrope.dll"))
+            try:
+                self.assertEqual(process.wait(10), 0)
+            finally:
+                if process.poll() is None:
+                    process.kill()
+            self.assertEqual(session.window_count(TITLE), 0)
+            shot = session.screenshot()
+            self.assertEqual((shot.width, shot.height), (1280, 1024))
+            self.assertIsNone(shot.non_black_box(), "something was drawn")
+            self.assertEqual(session.programs(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()

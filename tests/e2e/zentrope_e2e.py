@@ -1,0 +1,273 @@
+"""Shared end-to-end harness: the programs run under Wine in the test session
+(tests/harness/session.sh), driven through the X server and looked at through
+screenshots and tests/tools/win_probe.exe.
+
+Every test class derives from SessionTestCase, which kills whatever Windows
+program a test left running, so one test never disturbs the next.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(os.path.dirname(HERE))
+
+# Wine's own background programs, which belong to the session, not a test.
+WINE_SERVICES = ("services.exe", "winedevice.exe", "plugplay.exe", "svchost.exe",
+                 "rpcss.exe", "explorer.exe", "conhost.exe", "wineserver")
+
+
+def _read_env_file(path):
+    env = {}
+    with open(path) as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("export "):
+                key, _, value = line[len("export "):].partition("=")
+                env[key] = value.strip('"')
+    return env
+
+
+class Session:
+    """The display, the prefix and the build outputs of one test session."""
+
+    def __init__(self, env_file=None, bin_dir=None):
+        session_dir = os.environ.get("ZENTROPE_SESSION")
+        self.env_file = env_file or os.path.join(session_dir, "env")
+        self.vars = _read_env_file(self.env_file)
+        self.bin_dir = bin_dir or os.environ["ZENTROPE_BIN"]
+        self.env = dict(os.environ)
+        self.env.update(self.vars)
+        self.prefix = self.vars["WINEPREFIX"]
+        self.display = self.vars["DISPLAY"]
+
+    def bin(self, name):
+        return os.path.join(self.bin_dir, name)
+
+    def start(self, program, *args, cwd=None, env=None):
+        """Starts a Windows program; returns its Popen (wine's exit code is the
+        program's)."""
+        run_env = dict(self.env)
+        if env:
+            run_env.update(env)
+        return subprocess.Popen(["wine", program, *args], cwd=cwd or os.path.dirname(program),
+                                env=run_env, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def run(self, program, *args, timeout=30, env=None, cwd=None):
+        run_env = dict(self.env)
+        if env:
+            run_env.update(env)
+        return subprocess.run(["wine", program, *args], env=run_env, cwd=cwd,
+                              stdin=subprocess.DEVNULL, capture_output=True,
+                              text=True, timeout=timeout)
+
+    # Windows -------------------------------------------------------------
+
+    def probe(self, *args, timeout=30):
+        """Runs win_probe; returns (exit code, dict of its key=value lines)."""
+        result = self.run(self.bin("win_probe.exe"), *[str(a) for a in args], timeout=timeout)
+        values = {}
+        for line in result.stdout.splitlines():
+            key, sep, value = line.strip().partition("=")
+            if sep:
+                values[key] = value
+        return result.returncode, values
+
+    def wait_window(self, title, timeout=10.0, visible=True):
+        """Window info once a top-level window titled `title` exists (and is
+        visible, unless visible=False); None when it did not appear in time."""
+        deadline = time.monotonic() + timeout
+        while True:
+            left = max(0.0, deadline - time.monotonic())
+            rc, info = self.probe("wait-window", title, int(left * 1000), timeout=left + 30)
+            if rc == 0 and (not visible or info.get("visible") == "1"):
+                return info
+            if time.monotonic() >= deadline:
+                return None
+            time.sleep(0.05)
+
+    def wait_gone(self, title, timeout=10.0):
+        """True once no top-level window titled `title` exists."""
+        rc, _ = self.probe("wait-gone", title, int(timeout * 1000), timeout=timeout + 30)
+        return rc == 0
+
+    def window_count(self, title):
+        return int(self.probe("count", title)[1].get("count", "0"))
+
+    def post(self, title, message, wparam=0, lparam=0):
+        return self.probe("post", title, message, wparam, lparam)[0] == 0
+
+    # X server ------------------------------------------------------------
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=10)
+
+    def hold_key(self, key, seconds=0.15):
+        """Presses a key the way a person does: down, held, up."""
+        self.xdotool("keydown", key)
+        time.sleep(seconds)
+        self.xdotool("keyup", key)
+
+    def screenshot(self, save_as=None):
+        """The whole screen as an Image."""
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                              env=self.env, check=True, capture_output=True, timeout=20).stdout
+        image = Image.from_ppm(data)
+        if save_as:
+            subprocess.run(["convert", "ppm:-", save_as], input=data, check=True, timeout=20)
+        return image
+
+    # Processes -----------------------------------------------------------
+
+    def programs(self):
+        """(pid, command line) of the Windows programs running in this
+        session's prefix, leaving out Wine's own services."""
+        found = []
+        for name in os.listdir("/proc"):
+            if not name.isdigit():
+                continue
+            try:
+                with open(f"/proc/{name}/environ", "rb") as f:
+                    environ = f.read().split(b"\0")
+                with open(f"/proc/{name}/cmdline", "rb") as f:
+                    cmdline = f.read().replace(b"\0", b" ").decode(errors="replace").strip()
+                with open(f"/proc/{name}/stat") as f:
+                    state = f.read().rsplit(")", 1)[1].split()[0]
+            except OSError:
+                continue
+            if state == "Z" or f"WINEPREFIX={self.prefix}".encode() not in environ:
+                continue
+            if not cmdline or any(s in cmdline for s in WINE_SERVICES):
+                continue
+            found.append((int(name), cmdline))
+        return found
+
+    def wait_no_programs(self, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while self.programs():
+            if time.monotonic() >= deadline:
+                return False
+            time.sleep(0.05)
+        return True
+
+    def kill_programs(self):
+        for pid, _ in self.programs():
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        self.wait_no_programs(5.0)
+
+
+class Image:
+    """An RGB picture read from a binary PPM."""
+
+    def __init__(self, width, height, pixels):
+        self.width, self.height, self.pixels = width, height, pixels
+
+    @classmethod
+    def from_ppm(cls, data):
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            if data[pos:pos + 1] == b"#":
+                pos = data.index(b"\n", pos)
+                continue
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        assert fields[0] == b"P6" and fields[3] == b"255", "not an 8-bit binary PPM"
+        width, height = int(fields[1]), int(fields[2])
+        return cls(width, height, data[pos + 1:pos + 1 + width * height * 3])
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def non_black_box(self, threshold=16):
+        """(left, top, right, bottom) of the pixels brighter than threshold, or
+        None for a black picture."""
+        left, top, right, bottom = self.width, self.height, -1, -1
+        row_bytes = self.width * 3
+        for y in range(self.height):
+            row = self.pixels[y * row_bytes:(y + 1) * row_bytes]
+            xs = [i // 3 for i in range(0, row_bytes, 3)
+                  if row[i] > threshold or row[i + 1] > threshold or row[i + 2] > threshold]
+            if xs:
+                left, right = min(left, xs[0]), max(right, xs[-1])
+                top, bottom = min(top, y), y
+        return None if right < 0 else (left, top, right, bottom)
+
+    def count_differing(self, other):
+        step = 3
+        return sum(1 for i in range(0, len(self.pixels), step)
+                   if self.pixels[i:i + step] != other.pixels[i:i + step])
+
+
+class PrivateSession:
+    """A display and prefix of its own, for a test that needs another screen
+    size: Xvfb of `size`, a copy of the cached prefix, its own wine server."""
+
+    def __init__(self, size="1280x1024x24"):
+        self.size = size
+        self.dir = tempfile.mkdtemp(prefix="zentrope-private-")
+
+    def __enter__(self):
+        subprocess.run(["bash", "-c", f'. "{REPO}/scripts/lib/wine.sh"; '
+                        f'zentrope_copy_prefix "{self.dir}/prefix"'], check=True, timeout=300)
+        out = subprocess.run(["bash", "-c", f'. "{REPO}/scripts/lib/wine.sh"; '
+                              f'zentrope_start_xvfb {self.size}'],
+                             check=True, capture_output=True, text=True, timeout=30).stdout.split()
+        self.xvfb_pid, number = int(out[0]), out[1]
+        os.makedirs(f"{self.dir}/home", exist_ok=True)
+        env_file = f"{self.dir}/env"
+        with open(env_file, "w") as f:
+            f.write(f"export DISPLAY=:{number}\nexport WINEPREFIX={self.dir}/prefix\n"
+                    f"export HOME={self.dir}/home\n"
+                    'export WINEDLLOVERRIDES="mscoree,mshtml="\nexport WINEDEBUG=-all\n')
+        self.session = Session(env_file=env_file)
+        subprocess.run(["bash", "-c", f'. "{REPO}/scripts/lib/wine.sh"; zentrope_start_wineserver'],
+                       env=self.session.env, check=True, timeout=120)
+        return self.session
+
+    def __exit__(self, *exc):
+        subprocess.run(["wineserver", "-k"], env=self.session.env, timeout=30)
+        os.kill(self.xvfb_pid, signal.SIGTERM)
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+class SessionTestCase(unittest.TestCase):
+    """Base of the end-to-end tests: one Session per class, and no Windows
+    program outlives a test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = Session()
+        cls.session.kill_programs()
+
+    def setUp(self):
+        self.addCleanup(self.session.kill_programs)
+        self.addCleanup(self._release_keys)
+
+    def _release_keys(self):
+        # A failed test may leave a key held down on the shared display.
+        subprocess.run(["xdotool", "keyup", "Escape"], env=self.session.env, timeout=10)
+
+    def wait_exit(self, process, timeout):
+        """The exit code of a started program, failing the test when it does
+        not end within timeout seconds."""
+        try:
+            return process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+            self.fail(f"the program did not end within {timeout} s")
