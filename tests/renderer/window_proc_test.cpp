@@ -1,4 +1,4 @@
-#include "gl_window.h"
+#include "hidden_gl_window.h"
 #include "window_proc.h"
 
 #include <GL/gl.h>
@@ -6,11 +6,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
 
-// A hidden window of the renderer's own procedure with a current GL context,
+// The renderer's message handling on a hidden window with a current context,
 // and a CBT hook that sees which system commands reach the default processing.
 class RendererWindowProc : public ::testing::Test {
  protected:
@@ -31,30 +32,15 @@ class RendererWindowProc : public ::testing::Test {
   void SetUp() override {
     input = &input_;
     default_commands = &commands_;
-    WNDCLASSA wc = {};
-    wc.style = CS_OWNDC;
-    wc.lpfnWndProc = Proc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "RendererWindowProcTest";
-    RegisterClassA(&wc);
-    window_ = CreateWindowExA(0, wc.lpszClassName, "test", WS_POPUP, 0, 0, 64, 64, nullptr,
-                              nullptr, wc.hInstance, nullptr);
-    ASSERT_NE(window_, nullptr);
-    dc_ = GetDC(window_);
-    const PIXELFORMATDESCRIPTOR pfd = PixelFormatRequest(32);
-    ASSERT_TRUE(SetPixelFormat(dc_, ChoosePixelFormat(dc_, &pfd), &pfd));
-    context_ = wglCreateContext(dc_);
-    ASSERT_NE(context_, nullptr);
-    ASSERT_TRUE(wglMakeCurrent(dc_, context_));
+    gl_ = std::make_unique<HiddenGlWindow>(Proc);
+    ASSERT_TRUE(gl_->current());
+    window_ = gl_->window();
     hook_ = SetWindowsHookExA(WH_CBT, CbtHook, nullptr, GetCurrentThreadId());
     DrainQueue();
   }
   void TearDown() override {
     if (hook_) UnhookWindowsHookEx(hook_);
-    wglMakeCurrent(nullptr, nullptr);
-    if (context_) wglDeleteContext(context_);
-    if (dc_) ReleaseDC(window_, dc_);
-    if (window_) DestroyWindow(window_);
+    gl_.reset();
     DrainQueue();
   }
   void DrainQueue() {
@@ -68,9 +54,8 @@ class RendererWindowProc : public ::testing::Test {
 
   RendererInput input_;
   std::vector<WPARAM> commands_;
+  std::unique_ptr<HiddenGlWindow> gl_;
   HWND window_ = nullptr;
-  HDC dc_ = nullptr;
-  HGLRC context_ = nullptr;
   HHOOK hook_ = nullptr;
 };
 RendererInput* RendererWindowProc::input;
