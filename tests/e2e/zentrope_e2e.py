@@ -17,6 +17,11 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 
+# Marks the programs an end-to-end test starts, and those they start in turn
+# (Wine hands the environment on), so that cleaning up after a test never
+# touches a unit-test program running beside it in the same session.
+E2E_MARK = "ZENTROPE_E2E_PROGRAM"
+
 # Wine's own background programs, which belong to the session, not a test.
 WINE_SERVICES = ("services.exe", "winedevice.exe", "plugplay.exe", "svchost.exe",
                  "rpcss.exe", "explorer.exe", "conhost.exe", "wineserver")
@@ -43,6 +48,7 @@ class Session:
         self.bin_dir = bin_dir or os.environ["ZENTROPE_BIN"]
         self.env = dict(os.environ)
         self.env.update(self.vars)
+        self.env[E2E_MARK] = "1"
         self.prefix = self.vars["WINEPREFIX"]
         self.display = self.vars["DISPLAY"]
 
@@ -141,7 +147,8 @@ class Session:
                     state = f.read().rsplit(")", 1)[1].split()[0]
             except OSError:
                 continue
-            if state == "Z" or f"WINEPREFIX={self.prefix}".encode() not in environ:
+            if state == "Z" or f"WINEPREFIX={self.prefix}".encode() not in environ \
+                    or f"{E2E_MARK}=1".encode() not in environ:
                 continue
             if not cmdline or any(s in cmdline for s in WINE_SERVICES):
                 continue

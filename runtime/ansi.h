@@ -1,0 +1,14 @@
+// Texts are held as UTF-16; every call of an ANSI (A) Windows function takes
+// and gives back text in the system's ANSI code page.
+#pragma once
+
+#include <string>
+
+namespace rt {
+
+std::string ToAnsi(const std::wstring& text);
+// The text of `size` bytes of `bytes`, up to its first zero byte.
+std::wstring FromAnsi(const char* bytes, size_t size);
+std::wstring FromAnsi(const std::string& bytes);
+
+}  // namespace rt

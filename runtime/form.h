@@ -1,0 +1,76 @@
+// A top-level form: loaded hidden with its controls, shown modally or not,
+// unloaded through its query-unload and unload events.
+#pragma once
+
+#include <string>
+
+#include "container.h"
+
+namespace rt {
+
+enum class BorderStyle { None, FixedSingle, Sizable };
+
+// Why a form is being unloaded, as its query-unload event is told.
+enum class UnloadMode { ControlMenu = 0, Code = 1, WindowsSession = 2 };
+
+class Form : public Container {
+ public:
+  explicit Form(std::wstring caption);
+  ~Form() override;
+
+  // Design-time settings; they take effect when the form is loaded.
+  BorderStyle Border = BorderStyle::Sizable;
+  bool ControlBox = true;
+  bool MinButton = true;
+  bool MaxButton = true;
+  bool ShowInTaskbar = true;
+  HICON Icon = nullptr;
+
+  const std::wstring& Caption() const { return caption_; }
+  void SetCaption(const std::wstring& caption);
+
+  // Creates the window and its controls hidden, starts the enabled timers,
+  // then runs the load event. An error in the load event goes to the caller;
+  // the form stays loaded. Loading a loaded form does nothing.
+  void Load();
+  // Loads the form if needed and shows it. Shown modally, the call returns
+  // once the form has been unloaded or hidden.
+  void Show(bool modal = false);
+  void Hide();
+  // Runs the query-unload event, then the unload event (either may cancel),
+  // then destroys the window. Unloading a form that is not loaded does nothing.
+  void Unload(UnloadMode mode = UnloadMode::Code);
+  // Destroys the window without any event (the process is ending).
+  void DestroyWithoutEvents();
+  bool Loaded() const { return loaded_; }
+
+  // Outer position and size in twips.
+  void Move(double left, double top, double width, double height);
+  void SetClientSizeTwips(double width, double height);
+  double Left() const;
+  double Top() const;
+  double Width() const;
+  double Height() const;
+
+ protected:
+  virtual void OnLoad() {}
+  virtual void OnQueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
+  virtual void OnUnload(bool& /*cancel*/) {}
+
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  bool RaisesResize() const override { return shown_; }
+  void OnWindowGone() override;
+
+ private:
+  DWORD Style() const;
+  DWORD ExStyle() const;
+  RECT OuterTwipsToPixels() const;
+
+  std::wstring caption_;
+  RECT bounds_twips_ = {0, 0, 4800, 3600};  // left, top, right, bottom
+  bool loaded_ = false;
+  bool shown_ = false;
+  bool unloading_ = false;
+};
+
+}  // namespace rt

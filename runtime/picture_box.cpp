@@ -1,0 +1,15 @@
+#include "picture_box.h"
+
+namespace rt {
+
+PictureBox::PictureBox(Container& parent) : ChildControl(parent) { parent.AddChild(this); }
+
+PictureBox::~PictureBox() { DestroyContainerWindow(); }
+
+void PictureBox::CreateIn(HWND parent_window) {
+  CreateContainerWindow(L"ZentropePictureBox", Border ? WS_EX_CLIENTEDGE : 0,
+                        WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | StateStyle(), L"", BoundsPixels(),
+                        parent_window);
+}
+
+}  // namespace rt
