@@ -37,9 +37,4 @@ std::array<FramePiece, 8> FramePieces(int w, int h) {
   }};
 }
 
-PixelRect CaptionRect(int w, int h) {
-  const double top = (h - kCaptionHeightTwips - 20) / 2.0;
-  return {0, TwipsToPixels(top), TwipsToPixels(w), TwipsToPixels(kCaptionHeightTwips)};
-}
-
 }  // namespace controls

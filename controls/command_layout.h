@@ -1,5 +1,5 @@
 // Where the skinned button's pieces go: the eight frame pieces copied from a
-// 64 x 25 state picture, and the caption's place. Pure geometry in pixels.
+// 64 x 25 state picture. Pure geometry in pixels.
 #pragma once
 
 #include <array>
@@ -27,10 +27,6 @@ struct FramePiece {
 // twips. The bands are stretched (or shrunk) to the button's size less the
 // corners; a band with no room gets a size of 0 or less and is to be skipped.
 std::array<FramePiece, 8> FramePieces(int width_twips, int height_twips);
-
-// The caption label's rectangle: full width, one line high, centred vertically
-// by (H - label height - 20) / 2 twips.
-PixelRect CaptionRect(int width_twips, int height_twips);
 
 // Twips to whole pixels, to the nearest.
 int TwipsToPixels(double twips);

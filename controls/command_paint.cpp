@@ -40,25 +40,4 @@ void CopyFramePieces(HDC dc, int width_twips, int height_twips, HDC picture_dc) 
   SetStretchBltMode(dc, old_mode);
 }
 
-void DrawCaption(HDC dc, const PixelRect& rect, const std::wstring& text, HFONT font,
-                 COLORREF colour, bool enabled) {
-  const int saved = SaveDC(dc);
-  if (font) SelectObject(dc, font);
-  SetBkMode(dc, TRANSPARENT);
-  IntersectClipRect(dc, rect.Left, rect.Top, rect.Left + rect.Width, rect.Top + rect.Height);
-  RECT r = {rect.Left, rect.Top, rect.Left + rect.Width, rect.Top + rect.Height};
-  const UINT format = DT_CENTER | DT_TOP | DT_WORDBREAK | DT_NOPREFIX;
-  if (enabled) {
-    SetTextColor(dc, colour);
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
-  } else {
-    RECT lit = {r.left + 1, r.top + 1, r.right + 1, r.bottom + 1};
-    SetTextColor(dc, GetSysColor(COLOR_3DHILIGHT));
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &lit, format);
-    SetTextColor(dc, GetSysColor(COLOR_3DSHADOW));
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
-  }
-  RestoreDC(dc, saved);
-}
-
 }  // namespace controls

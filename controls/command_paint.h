@@ -1,10 +1,8 @@
-// The skinned button's drawing: the two-colour vertical gradient, the frame
-// copied from a state picture, and the caption, each into a device context.
+// The skinned button's drawing: the two-colour vertical gradient and the
+// frame copied from a state picture, each into a device context.
 #pragma once
 
 #include <windows.h>
-
-#include <string>
 
 #include "command_layout.h"
 
@@ -22,9 +20,5 @@ bool PaintGradient(HDC dc, int width_px, int height_px, bool inverted);
 // picture_dc) onto a button of the given size in twips, leaving the middle.
 void CopyFramePieces(HDC dc, int width_twips, int height_twips, HDC picture_dc);
 
-// The caption text centred in its rectangle, word-wrapped and cut to the
-// rectangle, over a transparent background; embossed grey when disabled.
-void DrawCaption(HDC dc, const PixelRect& rect, const std::wstring& text, HFONT font,
-                 COLORREF colour, bool enabled);
 
 }  // namespace controls

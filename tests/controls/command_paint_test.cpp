@@ -116,31 +116,5 @@ TEST(CommandPaint, TooSmallButtonGetsCornersButNoMirroredBands) {
   EXPECT_EQ(surface.At(0, 3), SourceColour(0, 22));
 }
 
-TEST(CommandLayout, CaptionSitsOneLineHighAtTheLabelsTop) {
-  EXPECT_EQ(CaptionRect(1155, 375), (PixelRect{0, 5, 77, 13}));  // 80 twips down
-  EXPECT_EQ(CaptionRect(435, 375), (PixelRect{0, 5, 29, 13}));
-  EXPECT_EQ(CaptionRect(1755, 420), (PixelRect{0, 7, 117, 13}));  // the design size
-}
-
-TEST(CommandPaint, CaptionIsCentredAndCutToItsRectangle) {
-  Dib surface(77, 25);
-  surface.Fill(RGB(255, 255, 255));
-  HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Tahoma");
-  const PixelRect rect = CaptionRect(1155, 375);
-  DrawCaption(surface.dc(), rect, L"Wide caption text that wraps", font, RGB(0, 0, 0), true);
-  int left = 77, right = -1, top = 25, bottom = -1;
-  for (int y = 0; y < 25; ++y)
-    for (int x = 0; x < 77; ++x)
-      if (surface.At(x, y) != RGB(255, 255, 255)) {
-        left = std::min(left, x), right = std::max(right, x);
-        top = std::min(top, y), bottom = std::max(bottom, y);
-      }
-  ASSERT_GE(right, 0) << "nothing drawn";
-  EXPECT_GE(top, rect.Top);
-  EXPECT_LT(bottom, rect.Top + rect.Height);  // the wrapped lines are cut off
-  EXPECT_LE(std::abs((left + right) - 76), 4) << left << ".." << right;
-  DeleteObject(font);
-}
-
 }  // namespace
 }  // namespace controls

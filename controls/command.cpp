@@ -1,0 +1,250 @@
+#include "command.h"
+
+#include <cmath>
+
+#include "command_layout.h"
+#include "command_paint.h"
+#include "conversions.h"
+#include "errors.h"
+
+namespace controls {
+
+namespace {
+
+constexpr UINT kPollIntervalMs = 100;
+
+rt::Font DesignFont() {
+  rt::Font font;
+  font.Name = L"\xFF2D\xFF33 \xFF30\x30B4\x30B7\x30C3\x30AF";  // "ＭＳ Ｐゴシック"
+  font.Size = 9.75;
+  font.Charset = 128;
+  return font;
+}
+
+// A picture selected into a memory DC for copying from it.
+class PictureDc {
+ public:
+  explicit PictureDc(const rt::Picture& picture) : dc_(CreateCompatibleDC(nullptr)) {
+    if (dc_) old_ = SelectObject(dc_, picture.Handle());
+  }
+  ~PictureDc() {
+    if (!dc_) return;
+    SelectObject(dc_, old_);
+    DeleteDC(dc_);
+  }
+  HDC Get() const { return dc_; }
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_ = nullptr;
+};
+
+}  // namespace
+
+Command::Command(rt::Container& parent, const StatePictures& pictures)
+    : rt::UserControl(parent),
+      pictures_(pictures),
+      LblMsg(*this, L"Command"),
+      TmrMouse(*this, kPollIntervalMs, false),
+      LeftLine(*this),
+      TopLine(*this),
+      BottomLine(*this),
+      RightLine(*this) {
+  rt::Container::SetFont(DesignFont());
+  LblMsg.SetFont(DesignFont());
+  LblMsg.SetForeColor(RGB(0, 0, 0));
+  LblMsg.SetAlignment(rt::Alignment::Center);
+  LblMsg.SetWordWrap(true);
+  LblMsg.SetTransparent(true);
+  LblMsg.Move(0, 0, 1755, kCaptionHeightTwips);
+  // The caption has no window: the mouse over it counts as over the button.
+  LblMsg.MouseDown = [this](int b, int s, double x, double y) { OnMouseDown(b, s, x + LblMsg.Left(), y + LblMsg.Top()); };
+  LblMsg.MouseMove = [this](int b, int s, double x, double y) { OnMouseMove(b, s, x + LblMsg.Left(), y + LblMsg.Top()); };
+  LblMsg.MouseUp = [this](int b, int s, double x, double y) { OnMouseUp(b, s, x + LblMsg.Left(), y + LblMsg.Top()); };
+  for (rt::LineShape* line : {&LeftLine, &TopLine, &BottomLine, &RightLine}) {
+    line->BorderStyle = rt::LineStyle::Dot;
+    line->InvertDraw = true;
+    line->SetVisible(false);
+  }
+  TmrMouse.Tick = [this] { PollMouse(); };
+}
+
+Command::~Command() {
+  // Messages of the going window still reach this object's handlers.
+  DestroyContainerWindow();
+}
+
+// --- public members ----------------------------------------------------
+
+void Command::Initialize() {
+  InitializeState(state_);
+  TmrMouse.SetInterval(kPollIntervalMs);
+  TmrMouse.SetEnabled(true);
+}
+
+uint8_t Command::Visible() {
+  if (!BackOpaque()) return 0;
+  ApplyNormalLook();
+  return 255;
+}
+
+void Command::SetVisible(uint8_t New_Visible) {
+  SetBackOpaque(New_Visible != 0);
+  if (New_Visible != 0) ApplyNormalLook();
+  PropertyChanged(L"Visible");
+}
+
+COLORREF Command::FontColour() {
+  const COLORREF colour = LblMsg.ForeColor();
+  ApplyNormalLook();
+  return colour;
+}
+
+void Command::SetFontColour(COLORREF New_FontColour) {
+  LblMsg.SetForeColor(New_FontColour);
+  ApplyNormalLook();
+  PropertyChanged(L"FontColour");
+}
+
+bool Command::Enabled() {
+  if (first_run_ == 0) {
+    ApplyNormalLook();
+    first_run_ = 1;
+    state_.Enabled = true;
+  }
+  ShowEnabledLook();
+  return state_.Enabled;
+}
+
+void Command::SetEnabled(bool New_Enabled) {
+  state_.Enabled = New_Enabled;
+  PropertyChanged(L"Enabled");
+  ShowEnabledLook();
+}
+
+std::wstring Command::Caption() const { return LblMsg.Caption(); }
+
+void Command::SetCaption(const std::wstring& New_Caption) {
+  LblMsg.SetCaption(New_Caption);
+  PropertyChanged(L"Caption");
+}
+
+rt::Font Command::Font() const { return LblMsg.GetFont(); }
+
+void Command::SetFont(const rt::Font& New_Font) {
+  LblMsg.SetFont(New_Font);
+  PropertyChanged(L"Font");
+}
+
+// --- property store ----------------------------------------------------
+
+void Command::OnReadProperties(const rt::PropertyBag& bag) {
+  const rt::Font ambient = AmbientFont();
+  rt::SkipOnError([&] { state_.Enabled = rt::ValueToBool(bag.ReadProperty(L"Enabled", true)); });
+  rt::SkipOnError(
+      [&] { LblMsg.SetCaption(rt::ValueToText(bag.ReadProperty(L"Caption", std::wstring(L"Command1")))); });
+  rt::SkipOnError([&] { LblMsg.SetFont(rt::ValueToFont(bag.ReadProperty(L"Font", ambient))); });
+  rt::SkipOnError([&] { first_run_ = rt::ValueToByte(bag.ReadProperty(L"FirstRun", std::wstring(L"1"))); });
+  rt::SkipOnError([&] {
+    LblMsg.SetForeColor(
+        static_cast<COLORREF>(rt::ValueToInt32(bag.ReadProperty(L"FontColour", std::wstring(L"0")))));
+  });
+  rt::SkipOnError([&] { SetBackOpaque(rt::ValueToInt16(bag.ReadProperty(L"Visible", std::wstring(L"1"))) != 0); });
+  ApplyNormalLook();
+}
+
+void Command::OnWriteProperties(rt::PropertyBag& bag) {
+  const rt::Font ambient = AmbientFont();
+  rt::SkipOnError([&] { bag.WriteProperty(L"Enabled", state_.Enabled, true); });
+  rt::SkipOnError([&] { bag.WriteProperty(L"Caption", LblMsg.Caption(), std::wstring(L"Command")); });
+  rt::SkipOnError([&] { bag.WriteProperty(L"Font", LblMsg.GetFont(), ambient); });
+  rt::SkipOnError([&] { bag.WriteProperty(L"FirstRun", static_cast<int32_t>(first_run_), std::wstring(L"1")); });
+  rt::SkipOnError([&] {
+    bag.WriteProperty(L"FontColour", static_cast<int32_t>(LblMsg.ForeColor()), std::wstring(L"0"));
+  });
+  rt::SkipOnError([&] { bag.WriteProperty(L"Visible", static_cast<int32_t>(BackOpaque() ? 1 : 0), std::wstring(L"1")); });
+  ApplyNormalLook();
+}
+
+// --- events ------------------------------------------------------------
+
+void Command::OnGotFocus() { Apply(HandleButtonEvent(state_, ButtonEvent::FocusGained)); }
+void Command::OnLostFocus() { Apply(HandleButtonEvent(state_, ButtonEvent::FocusLost)); }
+
+LRESULT Command::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  // A disabled button ignores the mouse: its press takes no focus either.
+  if (message == WM_LBUTTONDOWN && !state_.Enabled) return rt::Container::HandleMessage(message, wparam, lparam);
+  return rt::UserControl::HandleMessage(message, wparam, lparam);
+}
+
+void Command::OnMouseDown(int button, int, double, double) {
+  Apply(HandleButtonEvent(state_, button == rt::kLeftButton ? ButtonEvent::LeftPress : ButtonEvent::OtherPress));
+}
+
+void Command::OnMouseMove(int, int, double x, double y) {
+  // While a press holds the mouse, moves outside the button still arrive.
+  if (x < 0 || y < 0 || x >= ScaleWidth() || y >= ScaleHeight()) return;
+  Apply(HandleButtonEvent(state_, ButtonEvent::MouseMove));
+}
+
+void Command::OnMouseUp(int button, int, double, double) {
+  Apply(HandleButtonEvent(state_, button == rt::kLeftButton ? ButtonEvent::LeftRelease : ButtonEvent::OtherRelease));
+}
+
+void Command::OnResize() { ShowEnabledLook(); }
+
+void Command::Apply(const Reaction& reaction) {
+  if (reaction.Paint) PaintState(*reaction.Paint);
+  // Last: the handler may close the dialog and with it this button's window.
+  if (reaction.Click && Click) Click();
+}
+
+void Command::PollMouse() {
+  POINT cursor = {};
+  if (!hWnd() || !GetCursorPos(&cursor) || WindowFromPoint(cursor) != hWnd()) HandleMouseLeave();
+}
+
+void Command::HandleMouseLeave() { Apply(HandleButtonEvent(state_, ButtonEvent::PollElsewhere)); }
+
+// --- looks -------------------------------------------------------------
+
+void Command::ShowEnabledLook() {
+  PaintState(EnabledLookPicture(state_));
+  LblMsg.SetEnabled(state_.Enabled);
+}
+
+void Command::ApplyNormalLook() {
+  if (!state_.Enabled) return;
+  LblMsg.SetEnabled(true);
+  if (first_run_ == 0) LblMsg.SetForeColor(RGB(0, 0, 0));
+  PaintState(StatePicture::Normal);
+}
+
+int Command::RoundedWidth() const { return static_cast<int>(rt::RoundHalfEven(WidthTwips())); }
+int Command::RoundedHeight() const { return static_cast<int>(rt::RoundHalfEven(HeightTwips())); }
+
+void Command::PaintState(StatePicture picture) {
+  UpdateGradientDirection(state_);
+  Cls();
+  PaintGradient();
+  const int w = RoundedWidth(), h = RoundedHeight();
+  const rt::Picture& source = pictures_[picture];
+  if (source && hDC()) {
+    PictureDc picture_dc(source);
+    CopyFramePieces(hDC(), w, h, picture_dc.Get());
+  }
+  Refresh();
+  LblMsg.Move(0, (h - LblMsg.Height() - 20) / 2.0, w, LblMsg.Height());
+  for (rt::LineShape* line : {&LeftLine, &TopLine, &BottomLine, &RightLine}) line->SetVisible(false);
+}
+
+void Command::PaintGradient() {
+  SetScaleMode(rt::ScaleMode::Pixels);
+  if (hDC())
+    controls::PaintGradient(hDC(), static_cast<int>(rt::RoundHalfEven(ScaleWidth())),
+                            static_cast<int>(rt::RoundHalfEven(ScaleHeight())), state_.GradientInverted);
+  SetScaleMode(rt::ScaleMode::Twips);
+  Refresh();
+}
+
+}  // namespace controls
