@@ -1,0 +1,26 @@
+// The multimedia calls the music makes, behind one small interface so that a
+// test can play a device from a script (there is no audio-CD drive to test
+// against). Texts are in the ANSI code page. A buffer belongs to the caller:
+// a call that does not fill it leaves it as it was.
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+
+class Multimedia {
+ public:
+  virtual ~Multimedia() = default;
+
+  // mciSendStringA without a callback window: 0 or the MCI error code.
+  // reply may be null with replyLength 0 when the reply is not wanted.
+  virtual int32_t MciSendString(const char* command, char* reply, uint32_t replyLength) = 0;
+  // mciGetErrorStringA: false when no text could be had for the code.
+  virtual bool MciGetErrorString(int32_t code, char* text, uint32_t textLength) = 0;
+  // PlaySoundA without a module; a null sound stops what is playing.
+  virtual bool PlayWaveSound(const char* sound, uint32_t flags) = 0;
+  // waveOutGetNumDevs.
+  virtual uint32_t WaveOutDeviceCount() = 0;
+};
+
+}  // namespace host

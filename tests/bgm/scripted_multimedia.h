@@ -1,0 +1,87 @@
+// A multimedia device played from a script: every command is recorded in
+// order, and each command gets the reply and result code scripted for it.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "multimedia.h"
+
+namespace host {
+
+struct MciReply {
+  MciReply(int32_t code = 0, const char* text = "", bool leavesBuffer = false)
+      : code(code), text(text), leavesBuffer(leavesBuffer) {}
+  int32_t code;
+  std::string text;   // written into the caller's buffer on success
+  bool leavesBuffer;  // succeeds without touching the buffer
+};
+
+struct SentCommand {
+  std::string command;
+  uint32_t replyLength;
+  bool operator==(const SentCommand& o) const {
+    return command == o.command && replyLength == o.replyLength;
+  }
+};
+
+struct PlayedSound {
+  std::optional<std::string> sound;  // nullopt: the null sound
+  uint32_t flags;
+  bool operator==(const PlayedSound& o) const { return sound == o.sound && flags == o.flags; }
+};
+
+class ScriptedMultimedia : public Multimedia {
+ public:
+  // Replies by command; a command not scripted succeeds with an empty reply.
+  std::map<std::string, MciReply> replies;
+  // Error texts by code; a code not listed has no text.
+  std::map<int32_t, std::string> errorTexts;
+  uint32_t waveOutDevices = 1;
+
+  std::vector<SentCommand> sent;
+  std::vector<PlayedSound> played;
+
+  int32_t MciSendString(const char* command, char* reply, uint32_t replyLength) override {
+    sent.push_back({command, replyLength});
+    const auto it = replies.find(command);
+    const MciReply r = it == replies.end() ? MciReply{} : it->second;
+    if (r.code == 0 && !r.leavesBuffer && reply && replyLength > 0) Fill(r.text, reply, replyLength);
+    return r.code;
+  }
+
+  bool MciGetErrorString(int32_t code, char* text, uint32_t textLength) override {
+    const auto it = errorTexts.find(code);
+    if (it == errorTexts.end()) return false;
+    Fill(it->second, text, textLength);
+    return true;
+  }
+
+  bool PlayWaveSound(const char* sound, uint32_t flags) override {
+    played.push_back({sound ? std::optional<std::string>(sound) : std::nullopt, flags});
+    return true;
+  }
+
+  uint32_t WaveOutDeviceCount() override { return waveOutDevices; }
+
+  // The commands sent so far, without their buffer lengths.
+  std::vector<std::string> Commands() const {
+    std::vector<std::string> out;
+    for (const SentCommand& s : sent) out.push_back(s.command);
+    return out;
+  }
+
+ private:
+  // As the system does: the text and a zero, cut to the buffer.
+  static void Fill(const std::string& text, char* buffer, uint32_t length) {
+    const size_t n = std::min<size_t>(text.size(), length - 1);
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+  }
+};
+
+}  // namespace host
