@@ -1,5 +1,7 @@
 #include "point_cloud.h"
 
+#include "point_cloud_fast.h"
+
 void AdvanceCounterStep(AnimationState& state) {
   if (state.StepRising)
     state.CounterStep = static_cast<float>(state.CounterStep + 0.003);
@@ -17,6 +19,6 @@ void ComputeFrame(AnimationState& state, CloudFrame& frame) {
   frame.spin_angle = state.SpinAngle;
   AdvanceSpinAngle(state);
   frame.counter_step = state.CounterStep;
-  frame.point_count = ComputeCloudReference(state.CounterStep, frame.points);
+  frame.point_count = ComputeCloudFast(state.CounterStep, frame.points);
   AdvanceCounterStep(state);
 }

@@ -1,0 +1,45 @@
+// The cloud two points to a register: every processor the program runs on
+// has SSE2.
+#include "point_cloud_lanes.h"
+
+#include <emmintrin.h>
+
+#include "escape_lanes.h"
+
+namespace {
+
+struct Sse2Lanes {
+  using Vec = __m128d;
+  using Count = __m128i;
+  static constexpr int kLanes = 2;
+
+  static Vec Load(const double* p) { return _mm_loadu_pd(p); }
+  static Vec Broadcast(double x) { return _mm_set1_pd(x); }
+  static Vec Add(Vec x, Vec y) { return _mm_add_pd(x, y); }
+  static Vec Sub(Vec x, Vec y) { return _mm_sub_pd(x, y); }
+  static Vec Mul(Vec x, Vec y) { return _mm_mul_pd(x, y); }
+  static Vec NotGreater(Vec x, Vec bound) { return _mm_cmple_pd(x, bound); }
+  static int AnyLane(Vec mask) { return _mm_movemask_pd(mask); }
+  static Vec Select(Vec mask, Vec if_set, Vec if_clear) {
+    return _mm_or_pd(_mm_and_pd(mask, if_set), _mm_andnot_pd(mask, if_clear));
+  }
+  static Vec RoundToSingle(Vec x) { return _mm_cvtps_pd(_mm_cvtpd_ps(x)); }
+  static Count ZeroCount() { return _mm_setzero_si128(); }
+  // A set mask lane is -1.
+  static Count CountLanes(Count n, Vec mask) { return _mm_sub_epi64(n, _mm_castpd_si128(mask)); }
+  static void StoreCount(int* out, Count n) {
+    const __m128i low = _mm_shuffle_epi32(n, _MM_SHUFFLE(2, 0, 2, 0));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
+  }
+  // single(0.5 - value * 10 / 100), the colour term of one component.
+  static void StoreColour(float* out, Vec value) {
+    const Vec term = _mm_div_pd(_mm_mul_pd(value, _mm_set1_pd(10.0)), _mm_set1_pd(100.0));
+    _mm_storel_pi(reinterpret_cast<__m64*>(out), _mm_cvtpd_ps(_mm_sub_pd(_mm_set1_pd(0.5), term)));
+  }
+};
+
+}  // namespace
+
+int ComputeCloudSse2(const CloudGrid& grid, const EscapeCounter& counter, CloudPoint* points) {
+  return ComputeEscapeLanes<Sse2Lanes, 4, 2>(grid, counter, points);
+}
