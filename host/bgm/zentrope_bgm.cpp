@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+#include "ansi.h"
+
 namespace host {
 
 namespace {
@@ -18,26 +20,10 @@ const wchar_t kNoErrorText[] = L"Error (文字列が取れません)";
 // whole run instead of staying silent.
 constexpr uint32_t kWavLoopFlags = SND_ASYNC | SND_LOOP | SND_FILENAME | SND_NODEFAULT;
 
-std::string ToAnsi(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                      nullptr, nullptr);
-  return bytes;
-}
-
-// The text of a buffer up to its first zero byte.
+// The text of a reply buffer, up to its first zero byte.
 template <size_t N>
-std::wstring FromAnsi(const std::array<char, N>& buffer) {
-  const char* end = static_cast<const char*>(std::memchr(buffer.data(), 0, N));
-  const int length = static_cast<int>(end ? end - buffer.data() : N);
-  if (length == 0) return {};
-  const int size = MultiByteToWideChar(CP_ACP, 0, buffer.data(), length, nullptr, 0);
-  std::wstring text(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, buffer.data(), length, text.data(), size);
-  return text;
+std::wstring TextOf(const std::array<char, N>& buffer) {
+  return rt::FromAnsi(buffer.data(), N);
 }
 
 // Mode replies are compared on their first seven characters only.
@@ -103,15 +89,15 @@ int32_t Zentrope_BGM::MciSend(const std::wstring& command, std::wstring& reply) 
     reply = kNoCommandText;
     return -1;
   }
-  const int32_t code = device_.MciSendString(ToAnsi(command).c_str(), mci_reply_buffer_.data(),
+  const int32_t code = device_.MciSendString(rt::ToAnsi(command).c_str(), mci_reply_buffer_.data(),
                                              static_cast<uint32_t>(mci_reply_buffer_.size()));
   if (code != 0) {
     const bool ok = device_.MciGetErrorString(code, mci_error_buffer_.data(),
                                               static_cast<uint32_t>(mci_error_buffer_.size()));
-    reply = ok ? FromAnsi(mci_error_buffer_) : kNoErrorText;
+    reply = ok ? TextOf(mci_error_buffer_) : kNoErrorText;
     return code;
   }
-  reply = FromAnsi(mci_reply_buffer_);
+  reply = TextOf(mci_reply_buffer_);
   return 0;
 }
 
@@ -186,7 +172,7 @@ void Zentrope_BGM::Mp3Start() {
   // the path early and let the rest be read as command words. No Windows
   // path holds that character, so such a setting plays nothing.
   if (bgm_file_.find(L'"') != std::wstring::npos) return;
-  const std::string open = "open \"" + ToAnsi(bgm_file_) + "\" type MPEGVideo Alias MP3Play";
+  const std::string open = "open \"" + rt::ToAnsi(bgm_file_) + "\" type MPEGVideo Alias MP3Play";
   if (device_.MciSendString(open.c_str(), nullptr, 0) != 0) return;
   MciSendIgnoringResult("play MP3Play");
 }
@@ -213,7 +199,7 @@ void Zentrope_BGM::Mp3Stop() {
 void Zentrope_BGM::WavStart() {
   if (device_.WaveOutDeviceCount() == 0) return;
   // Returns at once; the sound repeats until WavStop.
-  device_.PlayWaveSound(ToAnsi(bgm_file_).c_str(), kWavLoopFlags);
+  device_.PlayWaveSound(rt::ToAnsi(bgm_file_).c_str(), kWavLoopFlags);
 }
 
 void Zentrope_BGM::WavStop() { device_.PlayWaveSound(nullptr, 0); }
