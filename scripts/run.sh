@@ -8,8 +8,8 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZENTROPE_RUN_BUILD:-$repo/build-run}
 screenshot=${ZENTROPE_SCREENSHOT:-$repo/out/screenshot.png}
 seconds=${ZENTROPE_RUN_SECONDS:-5}
-program=3D_Zentrope.dll
-args=()
+program=3D_Zentrope.scr
+args=(/s)
 
 bash "$repo/scripts/ensure-deps.sh" run
 . "$repo/scripts/lib/wine.sh"

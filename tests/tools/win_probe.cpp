@@ -5,6 +5,9 @@
 //   win_probe wait-gone TITLE TIMEOUT_MS     once no such window exists
 //   win_probe count TITLE                    number of top-level windows
 //   win_probe post TITLE MESSAGE WPARAM LPARAM
+//   win_probe hold-window TITLE              makes a top-level window with
+//                                            that title, prints its info and
+//                                            keeps it until closed or killed
 #include <windows.h>
 
 #include <cstdio>
@@ -56,6 +59,27 @@ int WaitFor(const char* title, DWORD timeout_ms, bool present) {
   }
 }
 
+LRESULT CALLBACK HoldProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcA(window, message, wparam, lparam);
+}
+
+int HoldWindow(const char* title) {
+  WNDCLASSA window_class = {};
+  window_class.lpfnWndProc = HoldProc;
+  window_class.hInstance = GetModuleHandleA(nullptr);
+  window_class.lpszClassName = "WinProbeHold";
+  RegisterClassA(&window_class);
+  HWND window = CreateWindowExA(0, window_class.lpszClassName, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20,
+                                200, 150, nullptr, nullptr, window_class.hInstance, nullptr);
+  if (!window) return 1;
+  PrintWindow(window);
+  std::fflush(stdout);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +100,7 @@ int main(int argc, char** argv) {
                                      std::strtoul(argv[4], nullptr, 0), std::strtol(argv[5], nullptr, 0));
     return posted ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|count|post ...\n");
+  if (argc >= 3 && std::strcmp(argv[1], "hold-window") == 0) return HoldWindow(argv[2]);
+  std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|count|post|hold-window ...\n");
   return 2;
 }

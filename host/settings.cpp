@@ -1,0 +1,86 @@
+#include "settings.h"
+
+#include <windows.h>
+
+#include <cmath>
+
+#include "ansi.h"
+#include "conversions.h"
+#include "environment.h"
+#include "errors.h"
+
+namespace host {
+
+Settings g_settings;
+
+const wchar_t kSettingsFileName[] = L"3D_Zentrope.ini";
+const wchar_t kSettingsSection[] = L"Section";
+const wchar_t kKeyBgmKind[] = L"BGM区分";
+const wchar_t kKeyBgmRepeat[] = L"BGMﾘﾋﾟｰﾄ";
+const wchar_t kKeyBgmFile[] = L"BGMﾌｧｲﾙ";
+
+namespace {
+
+const DWORD kValueBufferSize = 256;
+const size_t kNameLength = 128;
+
+}  // namespace
+
+std::wstring SettingsFilePath() { return rt::ProgramFolder() + L"\\" + kSettingsFileName; }
+
+std::wstring IniRead(const std::wstring& section, const std::wstring& key, const std::wstring& file) {
+  char buffer[kValueBufferSize] = {};
+  GetPrivateProfileStringA(rt::ToAnsi(section).c_str(), rt::ToAnsi(key).c_str(), "", buffer, kValueBufferSize,
+                           rt::ToAnsi(file).c_str());
+  return rt::FromAnsi(buffer, sizeof buffer);
+}
+
+void IniWrite(const std::wstring& section, const std::wstring& key, const std::wstring& value,
+              const std::wstring& file) {
+  WritePrivateProfileStringA(rt::ToAnsi(section.substr(0, kNameLength)).c_str(),
+                             rt::ToAnsi(key.substr(0, kNameLength)).c_str(), rt::ToAnsi(value).c_str(),
+                             rt::ToAnsi(file).c_str());
+}
+
+int16_t SettingNumberFromText(const std::wstring& text) {
+  if (text.empty()) return 0;
+  return rt::ToInt16(std::floor(rt::TextToNumber(text)));
+}
+
+void LoadSettings(Settings& settings, const std::wstring& file, const std::wstring& program_folder) {
+  rt::SkipOnError([&] { settings.BgmKind = SettingNumberFromText(IniRead(kSettingsSection, kKeyBgmKind, file)); });
+  rt::SkipOnError(
+      [&] { settings.BgmRepeat = SettingNumberFromText(IniRead(kSettingsSection, kKeyBgmRepeat, file)); });
+  rt::SkipOnError([&] {
+    settings.BgmFile = IniRead(kSettingsSection, kKeyBgmFile, file);
+    if (!settings.BgmFile.empty() && !FileExists(settings.BgmFile)) settings.BgmFile.clear();
+    // Kind 2 plays only a file that is there; an audio-CD setting stays.
+    if (settings.BgmFile.empty() && settings.BgmKind == 2) settings.BgmKind = 0;
+  });
+  rt::SkipOnError([&] {
+    settings.BgmFolder = settings.BgmFile.empty() ? program_folder : FolderOf(settings.BgmFile);
+  });
+}
+
+void LoadSettings() { LoadSettings(g_settings, SettingsFilePath(), rt::ProgramFolder()); }
+
+bool FileExists(const std::wstring& path) {
+  std::wstring name = path;
+  if (!name.empty() && name.back() == L'\\') name.pop_back();
+  bool exists = false;
+  rt::SkipOnError([&] {
+    rt::OpenForReadingOrFail(name);
+    exists = true;
+  });
+  return exists;
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+  const size_t last = path.find_last_of(L":\\");
+  if (last == std::wstring::npos) return std::wstring();
+  std::wstring folder = path.substr(0, last + 1);
+  if (folder.back() == L'\\') folder.pop_back();
+  return folder;
+}
+
+}  // namespace host

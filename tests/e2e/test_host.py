@@ -1,0 +1,139 @@
+"""The host 3D_Zentrope.scr as the display settings start it: the saver run
+with the renderer, the second-copy test, the command lines that end it, and
+the ways a run ends."""
+
+import os
+import shutil
+import signal
+import tempfile
+import time
+import unittest
+
+from zentrope_e2e import PrivateSession, SessionTestCase
+
+WM_CLOSE = 0x0010
+RENDERER = "Zentrope_VC"
+SAVER_FORM = "Zentrope_Main"
+DIALOG = "<3D_Zentrope>"
+HOST = "3D_Zentrope.scr"
+
+
+def renderer_processes(session):
+    return [p for p in session.programs() if "3D_Zentrope.dll" in p[1]]
+
+
+class HostTestCase(SessionTestCase):
+    def start_host(self, *args, session=None):
+        session = session or self.session
+        return session.start(session.bin(HOST), *args)
+
+    def assert_ends_without_renderer(self, process, within, session=None):
+        session = session or self.session
+        start = time.monotonic()
+        self.wait_exit(process, within)
+        self.assertEqual(session.window_count(RENDERER), 0)
+        self.assertEqual(renderer_processes(session), [])
+        return time.monotonic() - start
+
+
+class SaverRun(HostTestCase):
+    def test_saver_command_lines_run_until_escape_and_the_host_follows_the_renderer(self):
+        bitmap = os.path.join(self.session.prefix, "drive_c", "Zentrope1.bmp")
+        with open(bitmap, "wb") as f:
+            f.write(b"BM a picture of the user's own")
+        self.addCleanup(os.remove, bitmap)
+        for args in (["/s"], ["/S"], ["-s"], ["xs"], []):
+            with self.subTest(args=args):
+                host = self.start_host(*args)
+                self.assertIsNotNone(self.session.wait_window(RENDERER, timeout=15),
+                                     "the renderer's window did not appear")
+                form = self.session.wait_window(SAVER_FORM, timeout=2, visible=False)
+                self.assertIsNotNone(form, "no hidden saver form")
+                self.assertEqual(form["visible"], "0")
+                self.assertNotEqual(form["pid"], self.session.wait_window(RENDERER)["pid"])
+                self.assertEqual(self.session.window_count(RENDERER), 1)
+                time.sleep(0.5)
+                self.assertIsNone(host.poll(), "the host ended during the run")
+
+                self.session.hold_key("Escape")
+                self.assertTrue(self.session.wait_gone(RENDERER, timeout=5), "Escape did not end it")
+                gone = time.monotonic()
+                self.wait_exit(host, 5)
+                self.assertLess(time.monotonic() - gone, 0.6, "the host outlived the renderer")
+                self.assertTrue(self.session.wait_no_programs(3), self.session.programs())
+                self.assertTrue(os.path.exists(bitmap), "a run deleted C:\\Zentrope1.bmp")
+
+    def test_a_host_ended_from_outside_leaves_the_renderer_running(self):
+        host = self.start_host("/s")
+        self.assertIsNotNone(self.session.wait_window(RENDERER, timeout=15))
+        os.kill(host.pid, signal.SIGKILL)
+        host.wait(5)
+        time.sleep(1.0)
+        self.assertEqual(self.session.window_count(SAVER_FORM), 0)
+        self.assertEqual(self.session.window_count(RENDERER), 1, "the renderer went with the host")
+        self.session.hold_key("Escape")
+        self.assertTrue(self.session.wait_gone(RENDERER, timeout=5))
+        self.assertTrue(self.session.wait_no_programs(5), self.session.programs())
+
+    def test_a_close_request_to_the_hidden_form_ends_the_run(self):
+        host = self.start_host("/s")
+        self.assertIsNotNone(self.session.wait_window(RENDERER, timeout=15))
+        self.assertTrue(self.session.post(SAVER_FORM, WM_CLOSE))
+        self.wait_exit(host, 2)
+        # The host never closes the renderer.
+        self.assertEqual(self.session.window_count(RENDERER), 1)
+        self.session.hold_key("Escape")
+        self.assertTrue(self.session.wait_gone(RENDERER, timeout=5))
+
+
+class CommandLines(HostTestCase):
+    def test_command_lines_of_no_mode_end_the_host_at_once(self):
+        for args in (["s"], ["/x"], ["/a"]):
+            with self.subTest(args=args):
+                took = self.assert_ends_without_renderer(self.start_host(*args), 5)
+                self.assertLess(took, 2.0)
+
+    def test_a_second_copy_ends_at_once_in_every_mode(self):
+        for title in (SAVER_FORM, DIALOG):
+            holder = self.session.start(self.session.bin("win_probe.exe"), "hold-window", title)
+            try:
+                info = self.session.wait_window(title, timeout=10)
+                self.assertIsNotNone(info)
+                for args in (["/s"], [], ["/c"], ["/c:1234"], ["/p", info["hwnd"]], ["s"]):
+                    with self.subTest(title=title, args=args):
+                        took = self.assert_ends_without_renderer(self.start_host(*args), 5)
+                        self.assertLess(took, 2.0)
+                        self.assertEqual(self.session.window_count(SAVER_FORM), int(title == SAVER_FORM))
+            finally:
+                holder.kill()
+                holder.wait(5)
+            self.assertTrue(self.session.wait_gone(title, timeout=5))
+
+
+class RendererFailures(HostTestCase):
+    def test_a_missing_renderer_ends_the_host_by_itself(self):
+        folder = tempfile.mkdtemp(prefix="zentrope-alone-", dir=os.environ.get("ZENTROPE_SESSION"))
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.copy(self.session.bin(HOST), folder)
+        host = self.session.start(os.path.join(folder, HOST), "/s")
+        took = self.assert_ends_without_renderer(host, 5)
+        self.assertLess(took, 1.5)
+        self.assertTrue(self.session.wait_no_programs(2), self.session.programs())
+
+    def test_a_renderer_that_cannot_switch_the_display_ends_and_the_host_follows(self):
+        # This Xvfb cannot switch to 1024x768.
+        with PrivateSession("1280x1024x24") as session:
+            host = self.start_host("/s", session=session)
+            try:
+                start = time.monotonic()
+                self.assertEqual(host.wait(10), 0)
+                self.assertLess(time.monotonic() - start, 3.0)
+            finally:
+                if host.poll() is None:
+                    host.kill()
+            self.assertEqual(session.window_count(RENDERER), 0)
+            self.assertTrue(session.wait_no_programs(3), session.programs())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,61 @@
+#include "renderer_watch.h"
+#include "start_mode.h"
+#include "zentrope_s.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using host::StartMode;
+
+TEST(StartMode, TheSecondCharacterUpperCasedChoosesTheMode) {
+  const struct {
+    const wchar_t* command_line;
+    StartMode mode;
+  } cases[] = {
+      {L"/s", StartMode::Saver},       {L"/S", StartMode::Saver},         {L"-s", StartMode::Saver},
+      {L"xs", StartMode::Saver},       {L"/s extra", StartMode::Saver},   {L"", StartMode::SaverAsIs},
+      {L"s", StartMode::Quit},         {L"/", StartMode::Quit},           {L"/x", StartMode::Quit},
+      {L"/a", StartMode::Quit},        {L" /s", StartMode::Quit},         {L"/c", StartMode::Settings},
+      {L"/C", StartMode::Settings},    {L"/c:1234", StartMode::Settings}, {L"-c", StartMode::Settings},
+      {L"/p 1234", StartMode::Preview}, {L"/P 1234", StartMode::Preview}, {L"-p", StartMode::Preview},
+      {L"ap", StartMode::Preview},     {L"p", StartMode::Quit},
+  };
+  for (const auto& c : cases) EXPECT_EQ(host::StartModeOf(c.command_line), c.mode) << c.command_line;
+  EXPECT_EQ(host::ModeLetter(L"/s"), L'S');
+  EXPECT_EQ(host::ModeLetter(L"s"), L'\0');
+}
+
+TEST(MusicFileType, TheLastThreeLettersUpperCased) {
+  const struct {
+    const wchar_t* path;
+    const wchar_t* type;
+  } cases[] = {
+      {L"C:\\a.wav", L"WAV"}, {L"C:\\a.WaV", L"WAV"}, {L"C:\\awav", L"WAV"}, {L"b.Mp3", L"MP3"},
+      {L"c.mid", L"MID"},     {L"av", L"AV"},         {L"", L""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(host::MusicFileType(c.path), c.type) << c.path;
+}
+
+TEST(RendererWatch, EndsOnceTheWindowHasGoneOrNeverComes) {
+  {
+    // A slow start: no window for a while, then the window, then its end.
+    host::RendererWatch watch;
+    EXPECT_FALSE(watch.RunEnds(false, true, 500));
+    EXPECT_FALSE(watch.RunEnds(false, true, 1500));
+    EXPECT_FALSE(watch.RunEnds(true, true, 2000));
+    EXPECT_FALSE(watch.RunEnds(true, false, 2500));  // the window counts, not the process
+    EXPECT_TRUE(watch.RunEnds(false, true, 3000));
+  }
+  {
+    host::RendererWatch watch;  // could not be started, or could not switch the display
+    EXPECT_TRUE(watch.RunEnds(false, false, 500));
+  }
+  {
+    host::RendererWatch watch(30000);  // neither a window nor an end: given up after 30 s
+    EXPECT_FALSE(watch.RunEnds(false, true, 29999));
+    EXPECT_TRUE(watch.RunEnds(false, true, 30000));
+  }
+}
+
+}  // namespace
