@@ -6,6 +6,7 @@
 #include <string>
 
 #include "command_layout.h"
+#include "gdi_font.h"
 #include "runtime.h"
 
 namespace controls {
@@ -319,6 +320,35 @@ TEST_F(CommandControl, TheClickHandlerMayCloseTheForm) {
   EXPECT_FALSE(other.Loaded());
   EXPECT_EQ(other.Wide.hWnd(), nullptr);
   rt::PumpMessagesFor(150);  // no tick reaches the gone button
+}
+
+}  // namespace
+}  // namespace controls
+
+namespace controls {
+namespace {
+
+// Whatever the system's fonts, the captions' font shows the Japanese texts in
+// a proportional face.
+TEST(CaptionFont, ShowsJapaneseInAProportionalFace) {
+  rt::Font font;
+  font.Name = L"ＭＳ Ｐゴシック";
+  font.Size = 9.75;
+  font.Charset = 128;
+  rt::GdiFont gdi(font);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, gdi.Get());
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  EXPECT_TRUE(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH);  // set means variable pitch
+  EXPECT_EQ(metrics.tmCharSet, SHIFTJIS_CHARSET);
+  const std::wstring text = L"設定ｷｬﾝｾﾙ音楽CDなしﾘﾋﾟｰﾄ";
+  std::wstring glyphs(text.size(), L'\0');
+  GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), reinterpret_cast<WORD*>(glyphs.data()),
+                   GGI_MARK_NONEXISTING_GLYPHS);
+  for (size_t i = 0; i < text.size(); ++i) EXPECT_NE(static_cast<WORD>(glyphs[i]), 0xFFFF) << i;
+  SelectObject(dc, old);
+  DeleteDC(dc);
 }
 
 }  // namespace
