@@ -1,0 +1,31 @@
+#include "open_file_request.h"
+
+#include "ansi.h"
+
+namespace host {
+
+OpenFileRequest::OpenFileRequest(HWND owner, HINSTANCE instance, const std::wstring& initial_folder)
+    : initial_folder_(rt::ToAnsi(initial_folder)), title_(rt::ToAnsi(L"ﾌｧｲﾙを開く")) {
+  // One pair of name and pattern, each ending in a zero, and a zero to end the list.
+  filter_ = rt::ToAnsi(L"BGMﾌｧｲﾙ (MP3 WAV)");
+  filter_ += '\0';
+  filter_ += "*.MP3;*.WAV";
+  filter_ += '\0';
+  filter_ += '\0';
+
+  record_.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+  record_.hwndOwner = owner;
+  record_.hInstance = instance;
+  record_.lpstrFilter = filter_.c_str();
+  record_.lpstrFile = file_;
+  record_.nMaxFile = kBufferSize;
+  record_.lpstrFileTitle = file_title_;
+  record_.nMaxFileTitle = kBufferSize;
+  record_.lpstrInitialDir = initial_folder_.c_str();
+  record_.lpstrTitle = title_.c_str();
+  record_.Flags = 0;
+}
+
+std::wstring OpenFileRequest::ChosenFile() const { return rt::FromAnsi(file_, kBufferSize); }
+
+}  // namespace host

@@ -1,0 +1,244 @@
+#include "settings_dialog.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include "ansi.h"
+#include "asset_ids.h"
+#include "conversions.h"
+#include "environment.h"
+#include "errors.h"
+#include "maker_url.h"
+#include "open_file_request.h"
+#include "settings.h"
+#include "settings_dialog_rules.h"
+#include "zentrope_b.h"
+#include "zoom_window.h"
+
+namespace host {
+
+namespace {
+
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kWhite = RGB(255, 255, 255);
+
+rt::Font DialogFont() {
+  rt::Font font;
+  font.Name = L"ＭＳ Ｐゴシック";
+  font.Size = 9.75;
+  font.Charset = 128;
+  return font;
+}
+
+rt::Picture ResourceBitmap(int id) {
+  return rt::Picture::FromBitmap(static_cast<HBITMAP>(
+      LoadImageW(rt::ProgramInstance(), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+}
+
+controls::StatePictures ButtonPictures() {
+  const int ids[controls::kStatePictureCount] = {IDB_BUTTON_NORMAL,   IDB_BUTTON_HIGHLIGHT, IDB_BUTTON_HIGHLIGHT_SELECT,
+                                                 IDB_BUTTON_SELECTED, IDB_BUTTON_PRESSED,   IDB_BUTTON_DISABLE};
+  controls::StatePictures pictures;
+  for (int i = 0; i < controls::kStatePictureCount; ++i) pictures.Pictures[i] = ResourceBitmap(ids[i]);
+  return pictures;
+}
+
+// What the form stores for each of its buttons: the caption and the font.
+rt::PropertyBag ButtonDesign(const std::wstring& caption, const rt::Font& ambient) {
+  rt::PropertyBag bag;
+  bag.WriteProperty(L"Caption", caption, std::wstring(L"Command"));
+  bag.WriteProperty(L"Font", DialogFont(), ambient);
+  return bag;
+}
+
+void SetUpLabel(rt::Label& label, double left, double top, double width, double height, COLORREF colour,
+                bool sized_to_text) {
+  label.SetFont(DialogFont());
+  label.SetTransparent(true);
+  label.SetForeColor(colour);
+  label.Move(left, top, width, height);
+  if (sized_to_text) label.SetAutoSize(true);
+}
+
+// Half a sine wave of brightness, one line per pixel row, over a surface in pixels.
+template <class RowColour>
+void PaintSineRows(rt::Container& surface, RowColour colour) {
+  const int height = static_cast<int>(rt::RoundHalfEven(surface.ScaleHeight()));
+  const double width = surface.ScaleWidth();
+  for (int y = 0; y <= height; ++y) surface.Line(0, y, width, y, colour(SineGradientLevel(y, height)));
+}
+
+}  // namespace
+
+Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file)
+    : rt::Form(L"<3D_Zentrope>"),
+      settings_(settings),
+      settings_file_(std::move(settings_file)),
+      button_pictures_(ButtonPictures()) {
+  Border = rt::BorderStyle::FixedSingle;
+  MinButton = false;
+  MaxButton = false;
+  Icon = LoadIconW(rt::ProgramInstance(), MAKEINTRESOURCEW(IDI_ZENTROPE));
+  hand_cursor_ = LoadCursorW(rt::ProgramInstance(), MAKEINTRESOURCEW(IDC_URL_HAND));
+  SetBackColor(RGB(128, 128, 128));
+  SetFont(DialogFont());
+  SetClientSizeTwips(7440, 3645);
+
+  // Positions in twips; drawing afterwards in pixels.
+  Pic_C.Move(180, 240, 7035, 2475);
+  Pic_C.Border = true;
+  Pic_C.SetBackColor(RGB(224, 224, 224));
+  Pic_C.SetFont(DialogFont());
+  Shape3.Move(300, 300, 1695, 315);
+  SetUpLabel(lbl15, 300, 360, 1665, 195, kBlack, false);
+  lbl15.SetAlignment(rt::Alignment::Center);
+  Img_BGM1.Move(420, 840, 195, 195);
+  SetUpLabel(lbl_BGM1, 660, 840, 645, 195, kBlack, true);
+  BGM_Repeat.Move(1680, 780, 615, 300);
+  BGM_Repeat.SetFont(DialogFont());
+  SetUpLabel(lbl14, 2340, 840, 990, 195, kBlack, true);
+  Img_BGM0.Move(420, 1140, 195, 195);
+  SetUpLabel(lbl_BGM0, 660, 1140, 330, 195, kBlack, true);
+  Img_BGM2.Move(420, 1440, 195, 195);
+  SetUpLabel(lbl_BGM2, 660, 1440, 900, 195, kBlack, true);
+  Cmd_File.Move(600, 1740, 435, 375);
+  Cmd_File.SetStoredProperties(ButtonDesign(L"...", Pic_C.GetFont()));
+  SetUpLabel(lbl_Fname, 1080, 1740, 5595, 495, kBlack, false);
+  lbl_Fname.SetBorder(true);
+  lbl_Fname.SetWordWrap(true);
+  SetUpLabel(lbl7, 180, 2880, 2475, 195, kWhite, true);
+  rt::Font underlined = DialogFont();
+  underlined.Underline = true;
+  SetUpLabel(lbl_URL, 180, 3120, 3105, 195, kWhite, true);
+  lbl_URL.SetFont(underlined);
+  lbl_URL.SetCaption(kMakerUrl);
+  lbl_URL.MouseIcon = hand_cursor_;
+  Cmd_Set.Move(4860, 2940, 1155, 375);
+  Cmd_Set.SetStoredProperties(ButtonDesign(L"設定", GetFont()));
+  Cmd_Can.Move(6060, 2940, 1155, 375);
+  Cmd_Can.SetStoredProperties(ButtonDesign(L"ｷｬﾝｾﾙ", GetFont()));
+  Img_Ra0.Move(8040, 300, 180, 180);
+  Img_Ra0.SetPicture(ResourceBitmap(IDB_OPTION_UNSELECTED));
+  Img_Ra1.Move(8040, 600, 180, 180);
+  Img_Ra1.SetPicture(ResourceBitmap(IDB_OPTION_SELECTED));
+  SetScaleMode(rt::ScaleMode::Pixels);
+  Pic_C.SetScaleMode(rt::ScaleMode::Pixels);
+
+  for (int i = 0; i < 3; ++i) {
+    Img_BGM[i]->MouseDown = [this, i](int, int, double, double) { Img_BGM_MouseDown(i); };
+    lbl_BGM[i]->MouseDown = [this, i](int, int, double, double) { Img_BGM_MouseDown(i); };
+  }
+  Cmd_File.Click = [this] { Cmd_File_Click(); };
+  Cmd_Set.Click = [this] { Cmd_Set_Click(); };
+  Cmd_Can.Click = [this] { Cmd_Can_Click(); };
+  lbl_URL.Click = [this] { lbl_URL_Click(); };
+}
+
+Zentrope_P::~Zentrope_P() {
+  // Cursors loaded from the program's resources are shared and never freed.
+  DestroyContainerWindow();
+}
+
+int Zentrope_P::SelectedOption() const {
+  for (int i = 0; i < 3; ++i)
+    if (Img_BGM[i]->GetPicture() && Img_BGM[i]->GetPicture().Handle() == Img_Ra1.GetPicture().Handle()) return i;
+  return -1;
+}
+
+// Load: place the window, start the buttons, show the settings, open.
+void Zentrope_P::OnLoad() {
+  rt::SkipOnError([&] { PlaceInScreen(); });
+  rt::SkipOnError([&] { Cmd_Can.Initialize(); });
+  rt::SkipOnError([&] { Cmd_Set.Initialize(); });
+  rt::SkipOnError([&] { Cmd_File.Initialize(); });
+  rt::SkipOnError([&] { BGM_Repeat.SetEnabled(false); });
+  rt::SkipOnError([&] { ShowKind(settings_.BgmKind); });
+  rt::SkipOnError([&] {
+    if (settings_.BgmKind == 1) BGM_Repeat.SetEnabled(true);
+  });
+  rt::SkipOnError([&] { Cmd_File.SetEnabled(settings_.BgmKind == 2); });
+  rt::SkipOnError([&] { BGM_Repeat.SetText(rt::FormatHashHash(settings_.BgmRepeat)); });
+  rt::SkipOnError([&] {
+    for (int track = 0; track <= 30; ++track) BGM_Repeat.AddItem(rt::FormatHashHash(track));
+  });
+  rt::SkipOnError([&] { lbl_Fname.SetCaption(settings_.BgmFile); });
+  rt::SkipOnError([&] { TakeZoomOrigin(); });
+  rt::SkipOnError([&] { ZoomWindowOpen(hWnd()); });
+  rt::SkipOnError([&] { rt::SetMousePointer(rt::MousePointer::Default); });
+}
+
+void Zentrope_P::PlaceInScreen() {
+  const double left = host::PlaceInScreen(rt::ScreenWidthTwips(), Width(), 2);
+  const double top = host::PlaceInScreen(rt::ScreenHeightTwips(), Height(), 3);
+  Move(left, top, Width(), Height());
+}
+
+// All options unselected, then the one of `kind`; a kind outside 0 to 2
+// selects none.
+void Zentrope_P::ShowKind(int kind) {
+  for (rt::Image* image : Img_BGM) image->SetPicture(Img_Ra0.GetPicture());
+  if (kind < 0 || kind > 2) throw rt::Error(rt::ErrorNumber::InvalidCall, "No option of this kind");
+  Img_BGM[kind]->SetPicture(Img_Ra1.GetPicture());
+}
+
+// Resize: the gradients, navy to light in the form and grey in the frame.
+void Zentrope_P::OnResize() {
+  rt::SkipOnError([&] { PaintSineRows(*this, [](int d) { return RGB(d, d, d + 30); }); });
+  rt::SkipOnError([&] { PaintSineRows(Pic_C, [](int d) { return RGB(d + 30, d + 30, d + 30); }); });
+}
+
+// Close step, whichever way the dialog closes.
+void Zentrope_P::OnUnload(bool&) {
+  rt::SkipOnError([&] { ZoomWindowClose(hWnd()); });
+}
+
+// A mouse button pressed over an option's picture or its label.
+void Zentrope_P::Img_BGM_MouseDown(int index) {
+  settings_.BgmKind = static_cast<int16_t>(index);
+  Cmd_File.SetEnabled(false);
+  BGM_Repeat.SetEnabled(false);
+  ShowKind(index);
+  if (RepeatBoxEnabledFor(index)) BGM_Repeat.SetEnabled(true);
+  if (FileButtonEnabledFor(index)) Cmd_File.SetEnabled(true);
+}
+
+void Zentrope_P::Cmd_File_Click() {
+  OpenFileRequest request(hWnd(), rt::ProgramInstance(), settings_.BgmFolder);
+  bool chosen = false;
+  rt::SkipOnError([&] { chosen = GetOpenFileNameA(&request.Record()) != 0; });
+  if (!chosen) return;
+  rt::SkipOnError([&] { settings_.BgmFile = request.ChosenFile(); });
+  rt::SkipOnError([&] { lbl_Fname.SetCaption(settings_.BgmFile); });
+  rt::SkipOnError([&] { settings_.BgmFolder = FolderOf(settings_.BgmFile); });
+}
+
+void Zentrope_P::Cmd_Set_Click() {
+  IniWrite(kSettingsSection, kKeyBgmKind, rt::NumberText(settings_.BgmKind), settings_file_);
+  settings_.BgmRepeat = RepeatFromText(BGM_Repeat.Text());
+  IniWrite(kSettingsSection, kKeyBgmRepeat, rt::NumberText(settings_.BgmRepeat), settings_file_);
+  IniWrite(kSettingsSection, kKeyBgmFile, settings_.BgmFile, settings_file_);
+  Unload();
+}
+
+void Zentrope_P::Cmd_Can_Click() { Unload(); }
+
+// The maker's web page, in the user's browser.
+void Zentrope_P::lbl_URL_Click() {
+  rt::SkipOnError([&] { rt::SetMousePointer(rt::MousePointer::Hourglass); });
+  rt::SkipOnError([&] {
+    ShellExecuteA(hWnd(), "open", rt::ToAnsi(lbl_URL.Caption()).c_str(), "", "", SW_SHOWNORMAL);
+  });
+  rt::SkipOnError([&] { rt::SetMousePointer(rt::MousePointer::Default); });
+}
+
+}  // namespace host
+
+namespace host {
+
+void ShowSettingsDialog() {
+  Zentrope_P dialog(g_settings, SettingsFilePath());
+  dialog.Show(true);
+}
+
+}  // namespace host

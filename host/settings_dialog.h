@@ -1,0 +1,81 @@
+// The settings dialog "<3D_Zentrope>": the kind of background music, the CD
+// track to repeat and the music file, written to the settings file by the set
+// button; cancel and the close box write nothing.
+#pragma once
+
+#include <string>
+
+#include "combo_box.h"
+#include "command.h"
+#include "form.h"
+#include "image.h"
+#include "label.h"
+#include "picture_box.h"
+#include "settings.h"
+#include "shape.h"
+
+namespace host {
+
+class Zentrope_P : public rt::Form {
+ public:
+  // Works on `settings` and writes to `settings_file`.
+  Zentrope_P(Settings& settings, std::wstring settings_file);
+  ~Zentrope_P() override;
+
+  // What the user sees, for tests.
+  int SelectedOption() const;  // the kind whose option shows the selected picture; -1 for none
+  const controls::Command& FileButton() const { return Cmd_File; }
+  const controls::Command& SetButton() const { return Cmd_Set; }
+  const controls::Command& CancelButton() const { return Cmd_Can; }
+  const rt::ComboBox& RepeatBox() const { return BGM_Repeat; }
+  rt::ComboBox& RepeatBox() { return BGM_Repeat; }
+  const rt::Label& FileLabel() const { return lbl_Fname; }
+  const rt::Label& OptionLabel(int kind) const { return *lbl_BGM[kind]; }
+  const rt::Label& AddressLabel() const { return lbl_URL; }
+  const rt::PictureBox& Frame() const { return Pic_C; }
+
+ protected:
+  void OnLoad() override;
+  void OnResize() override;
+  void OnUnload(bool& cancel) override;
+
+ private:
+  void PlaceInScreen();
+  void ShowKind(int kind);
+  void Img_BGM_MouseDown(int index);
+  void Cmd_File_Click();
+  void Cmd_Set_Click();
+  void Cmd_Can_Click();
+  void lbl_URL_Click();
+
+  Settings& settings_;
+  std::wstring settings_file_;
+  HCURSOR hand_cursor_ = nullptr;
+  controls::StatePictures button_pictures_;
+
+  rt::PictureBox Pic_C{*this};
+  rt::Shape Shape3{Pic_C};
+  rt::Label lbl15{Pic_C, L"BGM"};
+  rt::Image Img_BGM1{Pic_C};
+  rt::Label lbl_BGM1{Pic_C, L"音楽CD"};
+  rt::ComboBox BGM_Repeat{Pic_C};
+  rt::Label lbl14{Pic_C, L"曲目をﾘﾋﾟｰﾄ"};
+  rt::Image Img_BGM0{Pic_C};
+  rt::Label lbl_BGM0{Pic_C, L"なし"};
+  rt::Image Img_BGM2{Pic_C};
+  rt::Label lbl_BGM2{Pic_C, L"MP3、WAV"};
+  controls::Command Cmd_File{Pic_C, button_pictures_};
+  rt::Label lbl_Fname{Pic_C, L""};
+  rt::Label lbl7{*this, L"Designed by Ostrel Ver.1.0.0"};
+  rt::Label lbl_URL{*this, L""};
+  controls::Command Cmd_Set{*this, button_pictures_};
+  controls::Command Cmd_Can{*this, button_pictures_};
+  rt::Image Img_Ra0{*this};  // holds the unselected picture
+  rt::Image Img_Ra1{*this};  // holds the selected picture
+
+  // The option controls by the kind they stand for.
+  rt::Image* const Img_BGM[3] = {&Img_BGM0, &Img_BGM1, &Img_BGM2};
+  rt::Label* const lbl_BGM[3] = {&lbl_BGM0, &lbl_BGM1, &lbl_BGM2};
+};
+
+}  // namespace host

@@ -1,0 +1,401 @@
+#include "settings_dialog.h"
+
+#include <windows.h>
+
+#include <dlgs.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "ansi.h"
+#include "application.h"
+#include "maker_url.h"
+#include "open_file_request.h"
+#include "settings.h"
+#include "zoom_window.h"
+
+namespace host {
+namespace {
+
+std::string ReadBytes(const std::wstring& path) {
+  std::ifstream in(rt::ToAnsi(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+  std::ofstream out(rt::ToAnsi(path), std::ios::binary);
+  out << bytes;
+}
+
+// A press and release of the left button over the middle of a button.
+void ClickButton(const controls::Command& button) {
+  RECT r = {};
+  GetClientRect(button.hWnd(), &r);
+  const LPARAM middle = MAKELPARAM(r.right / 2, r.bottom / 2);
+  SendMessageW(button.hWnd(), WM_MOUSEMOVE, 0, middle);
+  SendMessageW(button.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  SendMessageW(button.hWnd(), WM_LBUTTONUP, 0, middle);
+}
+
+// A mouse button pressed over a point of the dialog's frame.
+void PressInFrame(const Zentrope_P& dialog, POINT at, UINT message = WM_LBUTTONDOWN) {
+  SendMessageW(dialog.Frame().hWnd(), message, 0, MAKELPARAM(at.x, at.y));
+  SendMessageW(dialog.Frame().hWnd(), message == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_RBUTTONUP, 0,
+               MAKELPARAM(at.x, at.y));
+}
+
+POINT OptionImageAt(int kind) {
+  const int top[3] = {1140, 840, 1440};  // twips, by kind
+  return {420 / 15 + 3, top[kind] / 15 + 3};
+}
+
+POINT OptionLabelAt(int kind) {
+  const int top[3] = {1140, 840, 1440};
+  return {660 / 15 + 4, top[kind] / 15 + 5};
+}
+
+class SettingsDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    folder_ = std::wstring(temp) + L"zentrope-dialog-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(folder_.c_str(), nullptr);
+    ini_ = folder_ + L"\\3D_Zentrope.ini";
+    DeleteFileW(ini_.c_str());
+    settings_.BgmFolder = folder_;
+    rt::SetEndProcessHandler([] {});
+  }
+  void TearDown() override {
+    DeleteFileW(ini_.c_str());
+    RemoveDirectoryW(folder_.c_str());
+    rt::ResetProcessEnding();
+    rt::PumpMessagesFor(0);
+  }
+  std::string Ini() const { return ReadBytes(ini_); }
+  // A new settings file with the three values handed to the profile calls in
+  // the set button's order ("key= 1" or "key=1": the platform's choice).
+  std::string Expected(const std::wstring& kind, const std::wstring& repeat, const std::wstring& file) const {
+    const std::wstring reference = folder_ + L"\\expected.ini";
+    DeleteFileW(reference.c_str());
+    IniWrite(L"Section", L"BGM区分", kind, reference);
+    IniWrite(L"Section", L"BGMﾘﾋﾟｰﾄ", repeat, reference);
+    IniWrite(L"Section", L"BGMﾌｧｲﾙ", file, reference);
+    std::string bytes = ReadBytes(reference);
+    DeleteFileW(reference.c_str());
+    return bytes;
+  }
+
+  std::wstring folder_, ini_;
+  Settings settings_;
+};
+
+struct KindCase {
+  int16_t kind;
+  int selected;
+  bool repeat_enabled;
+  bool file_enabled;
+};
+
+TEST_F(SettingsDialog, TheKindAtLoadSelectsItsOptionAndEnablesItsControl) {
+  const KindCase cases[] = {{0, 0, false, false}, {1, 1, true, false}, {2, 2, false, true}, {5, -1, false, false}};
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.kind);
+    settings_.BgmKind = c.kind;
+    Zentrope_P dialog(settings_, ini_);
+    dialog.Load();
+    EXPECT_EQ(dialog.SelectedOption(), c.selected);
+    EXPECT_EQ(IsWindowEnabled(dialog.RepeatBox().ControlWindow()) != FALSE, c.repeat_enabled);
+    EXPECT_EQ(dialog.FileButton().State().Enabled, c.file_enabled);
+    EXPECT_TRUE(dialog.SetButton().State().Enabled);
+    EXPECT_EQ(dialog.SetButton().State().State, controls::ButtonState::Idle);
+    dialog.Unload();
+  }
+  // A kind no option stands for is written back as it is.
+  settings_.BgmKind = 5;
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Load();
+  ClickButton(dialog.SetButton());
+  EXPECT_FALSE(dialog.Loaded());
+  EXPECT_EQ(Ini(), Expected(L" 5", L" 0", L""));
+}
+
+TEST_F(SettingsDialog, TheRepeatBoxShowsTheTrackInTheHashFormat) {
+  for (int16_t repeat : {0, 7}) {
+    settings_.BgmRepeat = repeat;
+    Zentrope_P dialog(settings_, ini_);
+    dialog.Load();
+    EXPECT_EQ(dialog.RepeatBox().Text(), repeat == 0 ? L"" : L"7");
+    ASSERT_EQ(dialog.RepeatBox().ListCount(), 31);
+    EXPECT_EQ(dialog.RepeatBox().List(0), L"");
+    EXPECT_EQ(dialog.RepeatBox().List(1), L"1");
+    EXPECT_EQ(dialog.RepeatBox().List(30), L"30");
+    EXPECT_EQ(SendMessageW(dialog.RepeatBox().ControlWindow(), CB_GETCOUNT, 0, 0), 31);
+    ClickButton(dialog.SetButton());
+    EXPECT_EQ(Ini(), Expected(L" 0", repeat == 0 ? L" 0" : L" 7", L""));
+    DeleteFileW(ini_.c_str());
+  }
+}
+
+TEST_F(SettingsDialog, ATypedRepeatTextIsStoredRoundedOrAsZero) {
+  struct Typed {
+    const wchar_t* text;
+    int16_t stored;
+    const wchar_t* written;
+  };
+  const Typed cases[] = {{L"abc", 0, L" 0"}, {L"2.5", 2, L" 2"}, {L"3.5", 4, L" 4"}, {L" 12 ", 12, L" 12"},
+                         {L"-3", -3, L"-3"},  {L"99999", 0, L" 0"}};
+  for (const Typed& c : cases) {
+    SCOPED_TRACE(rt::ToAnsi(c.text));
+    settings_.BgmKind = 1;
+    settings_.BgmRepeat = 9;
+    Zentrope_P dialog(settings_, ini_);
+    dialog.Load();
+    SetWindowTextW(dialog.RepeatBox().ControlWindow(), c.text);
+    ClickButton(dialog.SetButton());
+    EXPECT_EQ(settings_.BgmRepeat, c.stored);
+    EXPECT_EQ(Ini(), Expected(L" 1", c.written, L""));
+    DeleteFileW(ini_.c_str());
+  }
+}
+
+TEST_F(SettingsDialog, PressingAnOptionsPictureOrLabelChoosesIt) {
+  settings_.BgmKind = 1;
+  settings_.BgmRepeat = 4;
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  PressInFrame(dialog, OptionImageAt(0));
+  EXPECT_EQ(settings_.BgmKind, 0);
+  EXPECT_EQ(dialog.SelectedOption(), 0);
+  EXPECT_FALSE(IsWindowEnabled(dialog.RepeatBox().ControlWindow()));
+  EXPECT_EQ(dialog.RepeatBox().Text(), L"4");  // kept, and still written
+  PressInFrame(dialog, OptionLabelAt(2), WM_RBUTTONDOWN);
+  EXPECT_EQ(settings_.BgmKind, 2);
+  EXPECT_EQ(dialog.SelectedOption(), 2);
+  EXPECT_TRUE(dialog.FileButton().State().Enabled);
+  PressInFrame(dialog, OptionLabelAt(1));
+  EXPECT_EQ(dialog.SelectedOption(), 1);
+  EXPECT_TRUE(IsWindowEnabled(dialog.RepeatBox().ControlWindow()));
+  EXPECT_FALSE(dialog.FileButton().State().Enabled);
+  PressInFrame(dialog, OptionImageAt(2));
+  // The file kind without a file: kind 2 and an empty path.
+  ClickButton(dialog.SetButton());
+  EXPECT_EQ(Ini(), Expected(L" 2", L" 4", L""));
+}
+
+TEST_F(SettingsDialog, CancelAndTheCloseBoxWriteNothing) {
+  const std::string before = "; kept as it is\r\n[Section]\r\n" + rt::ToAnsi(L"BGM区分") + "=1\r\nother=x\r\n";
+  for (bool close_box : {false, true}) {
+    WriteBytes(ini_, before);
+    settings_.BgmKind = 1;
+    Zentrope_P dialog(settings_, ini_);
+    dialog.Show();
+    PressInFrame(dialog, OptionImageAt(2));
+    SetWindowTextW(dialog.RepeatBox().ControlWindow(), L"12");
+    if (close_box) {
+      SendMessageW(dialog.hWnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    } else {
+      ClickButton(dialog.CancelButton());
+    }
+    EXPECT_FALSE(dialog.Loaded());
+    EXPECT_EQ(Ini(), before);
+    EXPECT_EQ(settings_.BgmKind, 2);  // the choice stays in memory only
+  }
+}
+
+TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndAnsiTexts) {
+  OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:");
+  const OPENFILENAMEA& r = request.Record();
+  EXPECT_EQ(r.lStructSize, 76u);
+  EXPECT_EQ(r.hwndOwner, reinterpret_cast<HWND>(0x1234));
+  EXPECT_EQ(r.hInstance, reinterpret_cast<HINSTANCE>(0x400000));
+  const std::string name = rt::ToAnsi(L"BGMﾌｧｲﾙ (MP3 WAV)");
+  const std::string filter = name + std::string(1, '\0') + "*.MP3;*.WAV" + std::string(2, '\0');
+  EXPECT_EQ(std::string(r.lpstrFilter, filter.size()), filter);
+  EXPECT_EQ(r.lpstrCustomFilter, nullptr);
+  EXPECT_EQ(r.nFilterIndex, 0u);
+  EXPECT_EQ(r.nMaxFile, 255u);
+  EXPECT_EQ(r.nMaxFileTitle, 255u);
+  EXPECT_EQ(std::string(r.lpstrFile, 255), std::string(255, '\0'));
+  EXPECT_EQ(std::string(r.lpstrFileTitle, 255), std::string(255, '\0'));
+  EXPECT_STREQ(r.lpstrInitialDir, "C:");
+  EXPECT_EQ(std::string(r.lpstrTitle), rt::ToAnsi(L"ﾌｧｲﾙを開く"));
+  EXPECT_EQ(r.Flags, 0u);
+  EXPECT_EQ(r.lpstrDefExt, nullptr);
+  EXPECT_EQ(r.lpfnHook, nullptr);
+}
+
+// Answers the next open-file dialog of this process: notes the folder it
+// opened in, then gives it a file name and OK (or cancels it).
+class FileDialogAnswer {
+ public:
+  explicit FileDialogAnswer(std::wstring file) : file_(std::move(file)) {
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~FileDialogAnswer() { thread_.join(); }
+  std::wstring Folder() {
+    thread_.join();
+    thread_ = std::thread([] {});
+    return folder_;
+  }
+
+ private:
+  static BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    wchar_t cls[32] = {};
+    GetClassNameW(window, cls, 32);
+    if (pid == GetCurrentProcessId() && std::wstring(cls) == L"#32770" && IsWindowVisible(window)) {
+      *reinterpret_cast<HWND*>(found) = window;
+      return FALSE;
+    }
+    return TRUE;
+  }
+  void Run() {
+    HWND dialog = nullptr;
+    for (int i = 0; i < 500 && !dialog; ++i) {
+      EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&dialog));
+      if (!dialog) Sleep(10);
+    }
+    if (!dialog) return;
+    Sleep(200);
+    char folder[MAX_PATH] = {};
+    SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+    folder_ = rt::FromAnsi(folder, sizeof folder);
+    if (file_.empty()) {
+      PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+      return;
+    }
+    SendMessageA(dialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(rt::ToAnsi(file_).c_str()));
+    SendMessageA(dialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(rt::ToAnsi(file_).c_str()));
+    PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+  }
+
+  std::wstring file_;
+  std::wstring folder_;
+  std::thread thread_;
+};
+
+TEST_F(SettingsDialog, AFileInTheRootOfADriveStartsTheNextDialogAtTheDrive) {
+  settings_.BgmKind = 2;
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  const std::wstring chosen = folder_ + L"\\song.wav";
+  {
+    FileDialogAnswer answer(chosen);
+    ClickButton(dialog.FileButton());
+    EXPECT_EQ(answer.Folder(), folder_);
+  }
+  EXPECT_EQ(settings_.BgmFile, chosen);
+  EXPECT_EQ(dialog.FileLabel().Caption(), chosen);
+  EXPECT_EQ(settings_.BgmFolder, folder_);
+  {
+    FileDialogAnswer answer(L"C:\\nothing-here.mp3");  // need not exist
+    ClickButton(dialog.FileButton());
+  }
+  EXPECT_EQ(settings_.BgmFile, L"C:\\nothing-here.mp3");
+  EXPECT_EQ(settings_.BgmFolder, L"C:");
+  {
+    FileDialogAnswer cancel(L"");
+    ClickButton(dialog.FileButton());
+    EXPECT_EQ(cancel.Folder().substr(0, 2), L"C:");
+  }
+  EXPECT_EQ(settings_.BgmFile, L"C:\\nothing-here.mp3");  // cancelling changes nothing
+  ClickButton(dialog.SetButton());
+  EXPECT_EQ(Ini(), Expected(L" 2", L" 0", L"C:\\nothing-here.mp3"));
+}
+
+TEST_F(SettingsDialog, LayoutTextsAndWindow) {
+  settings_.BgmFile = L"C:\\music\\a.mp3";
+  SetCursorPos(321, 234);
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  HWND window = dialog.hWnd();
+  wchar_t title[64] = {};
+  GetWindowTextW(window, title, 64);
+  EXPECT_STREQ(title, L"<3D_Zentrope>");
+  EXPECT_EQ(FindWindowA(nullptr, "<3D_Zentrope>"), window);
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_CAPTION);
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+  RECT client = {}, outer = {};
+  GetClientRect(window, &client);
+  GetWindowRect(window, &outer);
+  EXPECT_EQ(client.right, 496);
+  EXPECT_EQ(client.bottom, 243);
+  // Centred across, a third of the free height down.
+  const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+  EXPECT_NEAR(outer.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, 1);
+  EXPECT_NEAR(outer.top, (GetSystemMetrics(SM_CYSCREEN) - height) / 3, 1);
+  EXPECT_EQ(ZoomOriginX, 321);
+  EXPECT_EQ(ZoomOriginY, 234);
+
+  EXPECT_EQ(dialog.SetButton().Caption(), L"設定");
+  EXPECT_EQ(dialog.CancelButton().Caption(), L"ｷｬﾝｾﾙ");
+  EXPECT_EQ(dialog.FileButton().Caption(), L"...");
+  EXPECT_EQ(dialog.SetButton().Font().Name, L"ＭＳ Ｐゴシック");
+  EXPECT_EQ(dialog.SetButton().Font().Charset, 128);
+  EXPECT_EQ(dialog.OptionLabel(0).Caption(), L"なし");
+  EXPECT_EQ(dialog.OptionLabel(1).Caption(), L"音楽CD");
+  EXPECT_EQ(dialog.OptionLabel(2).Caption(), L"MP3、WAV");
+  EXPECT_EQ(dialog.FileLabel().Caption(), L"C:\\music\\a.mp3");
+  EXPECT_EQ(dialog.AddressLabel().Caption(), kMakerUrl);
+  EXPECT_TRUE(dialog.AddressLabel().GetFont().Underline);
+  EXPECT_NE(dialog.AddressLabel().MouseIcon, nullptr);
+
+  struct Place {
+    HWND window;
+    RECT expected;  // pixels in the parent's client area
+  };
+  auto bounds = [](HWND w) {
+    RECT r = {};
+    GetWindowRect(w, &r);
+    MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  const Place places[] = {
+      {dialog.Frame().hWnd(), {12, 16, 12 + 469, 16 + 165}},
+      {dialog.FileButton().hWnd(), {40, 116, 40 + 29, 116 + 25}},
+      {dialog.SetButton().hWnd(), {324, 196, 324 + 77, 196 + 25}},
+      {dialog.CancelButton().hWnd(), {404, 196, 404 + 77, 196 + 25}},
+  };
+  for (const Place& p : places) {
+    const RECT r = bounds(p.window);
+    EXPECT_EQ(r.left, p.expected.left);
+    EXPECT_EQ(r.top, p.expected.top);
+    EXPECT_EQ(r.right, p.expected.right);
+    EXPECT_EQ(r.bottom, p.expected.bottom);
+  }
+  EXPECT_EQ(bounds(dialog.RepeatBox().ControlWindow()).left, 112);
+  EXPECT_EQ(dialog.FileLabel().BoundsPixels().left, 72);
+  EXPECT_EQ(dialog.FileLabel().BoundsPixels().bottom, 116 + 33);
+  dialog.Unload();
+}
+
+TEST_F(SettingsDialog, BothGradientsFollowHalfASineWave) {
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  rt::PumpMessagesFor(50);
+  auto level = [](int y, double h) { return static_cast<int>(std::nearbyint(std::fabs(220 * std::sin(y / (h / 3.142))))); };
+  for (int y : {0, 1, 30, 121, 122, 200, 242}) {
+    const int d = level(y, 243);
+    EXPECT_EQ(GetPixel(dialog.hDC(), 490, y), RGB(d, d, d + 30)) << y;
+  }
+  RECT inner = {};
+  GetClientRect(dialog.Frame().hWnd(), &inner);
+  for (int y : {0, 5, int(inner.bottom / 2), int(inner.bottom - 1)}) {
+    const int d = level(y, inner.bottom) + 30;
+    EXPECT_EQ(GetPixel(dialog.Frame().hDC(), inner.right - 5, y), RGB(d, d, d)) << y;
+  }
+  dialog.Unload();
+}
+
+}  // namespace
+}  // namespace host
