@@ -3,6 +3,9 @@
 // condition was not met in time, 2 on bad usage.
 //   win_probe wait-window TITLE TIMEOUT_MS   window info once it exists
 //   win_probe wait-gone TITLE TIMEOUT_MS     once no such window exists
+//   win_probe wait-class CLASS TIMEOUT_MS    window info once a top-level
+//                                            window of that class exists
+//   win_probe wait-class-gone CLASS TIMEOUT_MS
 //   win_probe count TITLE                    number of top-level windows
 //   win_probe post TITLE MESSAGE WPARAM LPARAM
 //   win_probe hold-window TITLE              makes a top-level window with
@@ -43,12 +46,27 @@ void PrintWindow(HWND window) {
               static_cast<unsigned long>(GetWindowLongA(window, GWL_STYLE)),
               static_cast<unsigned long>(GetWindowLongA(window, GWL_EXSTYLE)),
               static_cast<unsigned long>(pid));
+  // The client area on the screen, where a window's own drawing starts.
+  RECT client = {};
+  GetClientRect(window, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  std::printf("client_left=%ld\nclient_top=%ld\nclient_width=%ld\nclient_height=%ld\n", origin.x, origin.y,
+              client.right, client.bottom);
+  // The title as UTF-8 in hex, whatever the ANSI code page.
+  wchar_t title[256] = {};
+  GetWindowTextW(window, title, 256);
+  char utf8[1024] = {};
+  WideCharToMultiByte(CP_UTF8, 0, title, -1, utf8, sizeof utf8, nullptr, nullptr);
+  std::printf("title_utf8_hex=");
+  for (const char* c = utf8; *c; ++c) std::printf("%02x", static_cast<unsigned char>(*c));
+  std::printf("\n");
 }
 
-int WaitFor(const char* title, DWORD timeout_ms, bool present) {
+int WaitFor(const char* class_name, const char* title, DWORD timeout_ms, bool present) {
   const DWORD start = GetTickCount();
   for (;;) {
-    HWND window = FindWindowA(nullptr, title);
+    HWND window = FindWindowA(class_name, title);
     if ((window != nullptr) == present) {
       if (window) PrintWindow(window);
       std::printf("waited_ms=%lu\n", static_cast<unsigned long>(GetTickCount() - start));
@@ -84,9 +102,13 @@ int HoldWindow(const char* title) {
 
 int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "wait-window") == 0)
-    return WaitFor(argv[2], std::strtoul(argv[3], nullptr, 0), true);
+    return WaitFor(nullptr, argv[2], std::strtoul(argv[3], nullptr, 0), true);
   if (argc >= 4 && std::strcmp(argv[1], "wait-gone") == 0)
-    return WaitFor(argv[2], std::strtoul(argv[3], nullptr, 0), false);
+    return WaitFor(nullptr, argv[2], std::strtoul(argv[3], nullptr, 0), false);
+  if (argc >= 4 && std::strcmp(argv[1], "wait-class") == 0)
+    return WaitFor(argv[2], nullptr, std::strtoul(argv[3], nullptr, 0), true);
+  if (argc >= 4 && std::strcmp(argv[1], "wait-class-gone") == 0)
+    return WaitFor(argv[2], nullptr, std::strtoul(argv[3], nullptr, 0), false);
   if (argc >= 3 && std::strcmp(argv[1], "count") == 0) {
     CountRequest request = {argv[2], 0};
     EnumWindows(CountByTitle, reinterpret_cast<LPARAM>(&request));
@@ -101,6 +123,6 @@ int main(int argc, char** argv) {
     return posted ? 0 : 1;
   }
   if (argc >= 3 && std::strcmp(argv[1], "hold-window") == 0) return HoldWindow(argv[2]);
-  std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|count|post|hold-window ...\n");
+  std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|wait-class|wait-class-gone|count|post|hold-window ...\n");
   return 2;
 }

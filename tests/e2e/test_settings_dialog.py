@@ -1,0 +1,247 @@
+"""The settings dialog as `/c` shows it, driven with real mouse clicks and
+typing through the X server: its place and looks, the choice it saves, the
+real open-file dialog, the second-copy test while it is open, and a saver run
+that plays the file it saved."""
+
+import math
+import os
+import re
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+import wave
+
+from zentrope_e2e import SessionTestCase
+
+DIALOG = "<3D_Zentrope>"
+HOST = "3D_Zentrope.scr"
+RENDERER = "3D_Zentrope.dll"
+FILE_DIALOG_TITLE = "ﾌｧｲﾙを開く"
+CODE_PAGE = "shift_jis"  # the host runs with the Japanese ANSI code page
+
+# Places inside the dialog's client area, in pixels (twips / 15).
+FRAME_INNER = (14, 18)           # Pic_C's inner area, inside its 2-pixel edge
+FRAME_INNER_SIZE = (465, 161)
+SET_BUTTON = (324, 196, 77, 25)
+CANCEL_BUTTON = (404, 196, 77, 25)
+# Inside Pic_C's inner area.
+OPTION_IMAGE = {1: (28, 56), 0: (28, 76), 2: (28, 96)}
+OPTION_LABEL = {1: (54, 62), 0: (54, 82), 2: (54, 102)}
+REPEAT_BOX = (112, 52, 41, 20)
+FILE_BUTTON = (40, 116, 29, 25)
+
+
+def sine_level(y, height):
+    return round(abs(220 * math.sin(y / (height / 3.142))))
+
+
+def near(colour, expected, tolerance=6):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+def write_tone(path, seconds=1.0):
+    with wave.open(path, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(22050)
+        frames = b"".join(struct.pack("<h", int(12000 * math.sin(2 * math.pi * 440 * i / 22050)))
+                          for i in range(int(22050 * seconds)))
+        out.writeframes(frames)
+
+
+class SettingsDialog(SessionTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.session.env["LC_ALL"] = "ja_JP.UTF-8"
+        # The programs in a folder of their own, so the settings file is ours.
+        cls.folder = tempfile.mkdtemp(prefix="zentrope-dialog-", dir=os.environ.get("ZENTROPE_SESSION"))
+        for name in (HOST, RENDERER):
+            shutil.copy(cls.session.bin(name), cls.folder)
+        cls.ini = os.path.join(cls.folder, "3D_Zentrope.ini")
+        cls.music = os.path.join(cls.session.prefix, "drive_c", "zentrope-e2e")
+        os.makedirs(cls.music, exist_ok=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, True)
+        shutil.rmtree(cls.music, True)
+
+    def setUp(self):
+        super().setUp()
+        if os.path.exists(self.ini):
+            os.remove(self.ini)
+        self.session.xdotool("mousemove", "5", "5")
+
+    # Driving -----------------------------------------------------------
+
+    def open_dialog(self):
+        host = self.session.start(os.path.join(self.folder, HOST), "/c")
+        info = self.session.wait_window(DIALOG, timeout=10)
+        self.assertIsNotNone(info, "the dialog did not open")
+        time.sleep(0.4)  # first painting
+        self.origin = (int(info["client_left"]), int(info["client_top"]))
+        return host, info
+
+    def click(self, x, y, inside_frame=False):
+        ox, oy = self.origin
+        if inside_frame:
+            ox, oy = ox + FRAME_INNER[0], oy + FRAME_INNER[1]
+        self.session.xdotool("mousemove", str(ox + x), str(oy + y))
+        time.sleep(0.15)
+        self.session.xdotool("click", "1")
+        time.sleep(0.2)
+
+    def click_button(self, button, inside_frame=False):
+        x, y, w, h = button
+        self.click(x + w // 2, y + h // 2, inside_frame)
+
+    def client_pixel(self, image, x, y):
+        return image.pixel(self.origin[0] + x, self.origin[1] + y)
+
+    def frame_pixel(self, image, x, y):
+        return self.client_pixel(image, FRAME_INNER[0] + x, FRAME_INNER[1] + y)
+
+    def wait_file_dialog(self, present, timeout=10.0):
+        """The open-file dialog's window info once it is there (present), or
+        True once it has gone; found by the common dialogs' window class."""
+        command = "wait-class" if present else "wait-class-gone"
+        rc, info = self.session.probe(command, "#32770", int(timeout * 1000), timeout=timeout + 30)
+        if rc != 0:
+            return None
+        return info if present else True
+
+    def ini_values(self):
+        with open(self.ini, "rb") as f:
+            text = f.read().decode(CODE_PAGE)
+        return text, {k: v for k, v in re.findall(r"^([^=\r\n]+)= ?([^\r\n]*)", text, re.M)}
+
+    def dark_pixels(self, image, box, inside_frame=True):
+        x0, y0, w, h = box
+        pixel = self.frame_pixel if inside_frame else self.client_pixel
+        return sum(1 for y in range(y0 + 3, y0 + h - 3) for x in range(x0 + 3, x0 + w - 3)
+                   if max(pixel(image, x, y)) < 90)
+
+    # Checks ------------------------------------------------------------
+
+    def test_opens_placed_with_its_gradients_and_button_looks(self):
+        host, info = self.open_dialog()
+        width, height = int(info["width"]), int(info["height"])
+        self.assertLessEqual(abs(int(info["left"]) - (1024 - width) // 2), 1)
+        self.assertLessEqual(abs(int(info["top"]) - (768 - height) // 3), 1)
+        self.assertEqual((int(info["client_width"]), int(info["client_height"])), (496, 243))
+
+        shot = self.session.screenshot(os.path.join(self.folder, "..", "settings_dialog.png"))
+        for y in range(0, 243, 11):
+            d = sine_level(y, 243)
+            self.assertTrue(near(self.client_pixel(shot, 490, y), (d, d, d + 30), 2),
+                            f"form row {y}: {self.client_pixel(shot, 490, y)}, not {(d, d, d + 30)}")
+        for y in range(0, FRAME_INNER_SIZE[1], 7):
+            d = sine_level(y, FRAME_INNER_SIZE[1]) + 30
+            self.assertTrue(near(self.frame_pixel(shot, 460, y), (d, d, d), 2), f"frame row {y}")
+
+        # Idle look: the dark blue border, the plain rim, light at the top.
+        x, y = SET_BUTTON[0], SET_BUTTON[1]
+        self.assertTrue(near(self.client_pixel(shot, x + 38, y + 1), (0x00, 0x3C, 0x74)))
+        self.assertTrue(near(self.client_pixel(shot, x + 38, y + 2), (0xF3, 0xF3, 0xEE)))
+        self.assertGreater(self.client_pixel(shot, x + 6, y + 6)[0], self.client_pixel(shot, x + 6, y + 18)[0])
+        # The captions are drawn (Japanese, in the dialog's font).
+        self.assertGreater(self.dark_pixels(shot, SET_BUTTON, False), 15)
+        self.assertGreater(self.dark_pixels(shot, CANCEL_BUTTON, False), 15)
+
+        # Hover: the orange rim and the shade at the top.
+        self.session.xdotool("mousemove", str(self.origin[0] + x + 6), str(self.origin[1] + y + 12))
+        time.sleep(0.4)
+        hover = self.session.screenshot()
+        self.assertTrue(near(self.client_pixel(hover, x + 38, y + 2), (0xFF, 0xF0, 0xCF)))
+        self.assertTrue(near(self.client_pixel(hover, x + 38, y + 3), (0xFD, 0xD8, 0x89)))
+        self.assertLess(self.client_pixel(hover, x + 6, y + 6)[0], self.client_pixel(hover, x + 6, y + 18)[0])
+        # Leaving it: the poll brings the idle look back.
+        self.session.xdotool("mousemove", "5", "5")
+        time.sleep(0.4)
+        self.assertTrue(near(self.client_pixel(self.session.screenshot(), x + 38, y + 2), (0xF3, 0xF3, 0xEE)))
+
+        # Cancel by a real click writes nothing and ends the host.
+        self.click_button(CANCEL_BUTTON)
+        self.assertEqual(self.wait_exit(host, 5), 0)
+        self.assertFalse(os.path.exists(self.ini))
+
+    def test_a_choice_is_saved_by_the_set_button_and_shown_again(self):
+        host, _ = self.open_dialog()
+        before = self.session.screenshot()
+        self.click(*OPTION_LABEL[1], inside_frame=True)
+        self.click_button(REPEAT_BOX, inside_frame=True)
+        self.session.xdotool("type", "7")
+        time.sleep(0.2)
+        self.click_button(SET_BUTTON)
+        self.assertTrue(self.session.wait_gone(DIALOG, timeout=5))
+        self.wait_exit(host, 5)
+        text, values = self.ini_values()
+        self.assertEqual(list(values), ["BGM区分", "BGMﾘﾋﾟｰﾄ", "BGMﾌｧｲﾙ"], text)
+        self.assertEqual(values, {"BGM区分": "1", "BGMﾘﾋﾟｰﾄ": "7", "BGMﾌｧｲﾙ": ""})
+
+        host, _ = self.open_dialog()
+        again = self.session.screenshot()
+        for kind, (x, y) in OPTION_IMAGE.items():
+            r, g, b = self.frame_pixel(again, x + 6, y + 6)
+            self.assertEqual(b > r + 60, kind == 1, f"option {kind}: {(r, g, b)}")
+        self.assertGreater(self.dark_pixels(again, REPEAT_BOX), self.dark_pixels(before, REPEAT_BOX))
+        # While it is open, a saver start and a second dialog end at once.
+        for args in (["/s"], ["/c"]):
+            start = time.monotonic()
+            other = self.session.start(os.path.join(self.folder, HOST), *args)
+            self.wait_exit(other, 5)
+            self.assertLess(time.monotonic() - start, 3.0)
+        self.assertEqual(self.session.window_count("Zentrope_VC"), 0)
+        self.assertEqual(self.session.window_count(DIALOG), 1)
+        self.assertTrue(self.session.post(DIALOG, 0x0010))  # the close box's request
+        self.wait_exit(host, 5)
+        self.assertEqual(self.ini_values()[1]["BGMﾘﾋﾟｰﾄ"], "7")
+
+    def test_a_file_chosen_in_the_open_file_dialog_is_saved_and_played(self):
+        song = os.path.join(self.music, "song.wav")
+        write_tone(song)
+        host, _ = self.open_dialog()
+        self.click(*OPTION_LABEL[2], inside_frame=True)
+        self.click_button(FILE_BUTTON, inside_frame=True)
+        info = self.wait_file_dialog(True)
+        self.assertIsNotNone(info, "the open-file dialog did not open")
+        self.assertEqual(bytes.fromhex(info["title_utf8_hex"]).decode(), FILE_DIALOG_TITLE)
+        time.sleep(0.5)
+        self.session.xdotool("type", "C:\\zentrope-e2e\\song.wav")
+        self.session.xdotool("key", "Return")
+        self.assertTrue(self.wait_file_dialog(False), "the open-file dialog stayed")
+        time.sleep(0.3)
+        self.click_button(SET_BUTTON)
+        self.wait_exit(host, 5)
+        self.assertEqual(self.ini_values()[1],
+                         {"BGM区分": "2", "BGMﾘﾋﾟｰﾄ": "0", "BGMﾌｧｲﾙ": "C:\\zentrope-e2e\\song.wav"})
+
+        with open(os.path.join(self.folder, HOST), "rb") as f:
+            if b"PlaySoundA" not in f.read():
+                self.skipTest("this host is built without its music module")
+        capture = self.play_saver_run()
+        self.assertTrue(any(capture[i] for i in range(0, len(capture), 2)), "the saver run played silence")
+
+    def play_saver_run(self):
+        """Runs the saver with a sound device that writes what it plays to a
+        file; returns the bytes played."""
+        home = tempfile.mkdtemp(prefix="zentrope-sound-", dir=os.environ.get("ZENTROPE_SESSION"))
+        self.addCleanup(shutil.rmtree, home, True)
+        raw = os.path.join(home, "played.raw")
+        with open(os.path.join(home, ".asoundrc"), "w") as f:
+            f.write('pcm.!default {\n type file\n slave.pcm "null"\n file "%s"\n format "raw"\n}\n' % raw)
+        host = self.session.start(os.path.join(self.folder, HOST), "/s", env={"HOME": home})
+        self.assertIsNotNone(self.session.wait_window("Zentrope_VC", timeout=15))
+        time.sleep(1.5)
+        self.session.hold_key("Escape")
+        self.wait_exit(host, 5)
+        with open(raw, "rb") as f:
+            return f.read()
+
+
+if __name__ == "__main__":
+    unittest.main()
