@@ -220,9 +220,6 @@ class SettingsDialog(SessionTestCase):
         self.assertEqual(self.ini_values()[1],
                          {"BGM区分": "2", "BGMﾘﾋﾟｰﾄ": "0", "BGMﾌｧｲﾙ": "C:\\zentrope-e2e\\song.wav"})
 
-        with open(os.path.join(self.folder, HOST), "rb") as f:
-            if b"PlaySoundA" not in f.read():
-                self.skipTest("this host is built without its music module")
         capture = self.play_saver_run()
         self.assertTrue(any(capture[i] for i in range(0, len(capture), 2)), "the saver run played silence")
 
