@@ -78,8 +78,8 @@ class SettingsDialog(SessionTestCase):
 
     # Driving -----------------------------------------------------------
 
-    def open_dialog(self):
-        host = self.session.start(os.path.join(self.folder, HOST), "/c")
+    def open_dialog(self, mode="/c"):
+        host = self.session.start(os.path.join(self.folder, HOST), mode)
         info = self.session.wait_window(DIALOG, timeout=10)
         self.assertIsNotNone(info, "the dialog did not open")
         time.sleep(0.4)  # first painting
@@ -183,7 +183,7 @@ class SettingsDialog(SessionTestCase):
         self.assertEqual(list(values), ["BGM区分", "BGMﾘﾋﾟｰﾄ", "BGMﾌｧｲﾙ"], text)
         self.assertEqual(values, {"BGM区分": "1", "BGMﾘﾋﾟｰﾄ": "7", "BGMﾌｧｲﾙ": ""})
 
-        host, _ = self.open_dialog()
+        host, _ = self.open_dialog("/c:4660")  # as the display settings pass their window
         again = self.session.screenshot()
         for kind, (x, y) in OPTION_IMAGE.items():
             r, g, b = self.frame_pixel(again, x + 6, y + 6)
