@@ -30,9 +30,9 @@ class RendererRun(SessionTestCase):
         left, top, right, bottom = box
         # Whatever its turn, the tilted sheet spreads over much of the screen
         # around the middle, with black above and below.
-        self.assertGreater(right - left, 350, box)
-        self.assertTrue(362 < (left + right) / 2 < 662, box)
-        self.assertTrue(40 < top < 330 and 420 < bottom < 740, box)
+        self.assertGreater(right - left, 400, box)
+        self.assertTrue(250 < (left + right) / 2 < 774, box)
+        self.assertTrue(20 < top < 330 and 420 < bottom < 740, box)
         for corner in [(5, 5), (1018, 5), (5, 762), (1018, 762)]:
             self.assertEqual(first.pixel(*corner), (0, 0, 0), corner)
         self.assert_colourful(first)
@@ -53,19 +53,20 @@ class RendererRun(SessionTestCase):
         self.wait_exit(process, 5)
 
     def assert_colourful(self, image):
-        # Green-cyan and pink-magenta gradients on the sheet, the olive body.
-        kinds = {"green": 0, "magenta": 0, "olive": 0}
-        for y in range(0, image.height, 4):
-            for x in range(0, image.width, 4):
+        # Green-cyan and pink-red gradients on the sheet and the olive body
+        # show at every turn and step of the cloud.
+        kinds = {"green": 0, "pink": 0, "olive": 0}
+        for y in range(0, image.height, 2):
+            for x in range(0, image.width, 2):
                 r, g, b = image.pixel(x, y)
                 if g > r + 40 and g > 100:
                     kinds["green"] += 1
-                if r > g + 40 and b > g and r > 100:
-                    kinds["magenta"] += 1
+                if r > g + 40 and r > 100:
+                    kinds["pink"] += 1
                 if r > 90 and g > 90 and b < 40 and abs(r - g) < 30:
                     kinds["olive"] += 1
         for kind, count in kinds.items():
-            self.assertGreater(count, 50, f"hardly any {kind} points: {kinds}")
+            self.assertGreater(count, 500, f"hardly any {kind} points: {kinds}")
 
     def test_close_request_and_alt_f4_end_it_with_code_zero(self):
         for how in ("WM_CLOSE", "Alt+F4"):
