@@ -11,6 +11,16 @@
 //   win_probe hold-window TITLE              makes a top-level window with
 //                                            that title, prints its info and
 //                                            keeps it until closed or killed
+//   win_probe hold-areas W H [W H ...]       makes a borderless top-level
+//                                            window with borderless child
+//                                            areas of those sizes side by
+//                                            side, prints areaN=HWND for each
+//                                            and ready=1, keeps them until
+//                                            killed; an area closes on WM_CLOSE
+//   win_probe wait-child HWND TIMEOUT_MS     info of the window's first child
+//                                            once it has one
+//   win_probe info HWND                      info of a window
+//   win_probe post-to HWND MESSAGE WPARAM LPARAM
 #include <windows.h>
 
 #include <cstdio>
@@ -61,6 +71,11 @@ void PrintWindow(HWND window) {
   std::printf("title_utf8_hex=");
   for (const char* c = utf8; *c; ++c) std::printf("%02x", static_cast<unsigned char>(*c));
   std::printf("\n");
+  std::printf("parent=%lu\n", static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(GetParent(window))));
+}
+
+HWND HandleArg(const char* text) {
+  return reinterpret_cast<HWND>(static_cast<ULONG_PTR>(std::strtoul(text, nullptr, 0)));
 }
 
 int WaitFor(const char* class_name, const char* title, DWORD timeout_ms, bool present) {
@@ -98,6 +113,58 @@ int HoldWindow(const char* title) {
   return 0;
 }
 
+const char kAreaClass[] = "WinProbeArea";
+
+// A stand-in for the display settings' preview area: black, no border.
+int HoldAreas(int count, char** sizes) {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSA window_class = {};
+  window_class.lpfnWndProc = HoldProc;
+  window_class.hInstance = instance;
+  window_class.lpszClassName = "WinProbeAreas";
+  RegisterClassA(&window_class);
+  window_class.lpfnWndProc = DefWindowProcA;
+  window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  window_class.lpszClassName = kAreaClass;
+  RegisterClassA(&window_class);
+  int total_width = 10, max_height = 0;
+  for (int i = 0; i < count; ++i) {
+    total_width += std::atoi(sizes[2 * i]) + 10;
+    if (std::atoi(sizes[2 * i + 1]) > max_height) max_height = std::atoi(sizes[2 * i + 1]);
+  }
+  HWND holder = CreateWindowExA(WS_EX_TOOLWINDOW, "WinProbeAreas", "win_probe areas", WS_POPUP | WS_VISIBLE,
+                                0, 0, total_width, max_height + 20, nullptr, nullptr, instance, nullptr);
+  if (!holder) return 1;
+  int left = 10;
+  for (int i = 0; i < count; ++i) {
+    const int width = std::atoi(sizes[2 * i]), height = std::atoi(sizes[2 * i + 1]);
+    HWND area = CreateWindowExA(0, kAreaClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, left, 10, width,
+                                height, holder, nullptr, instance, nullptr);
+    if (!area) return 1;
+    std::printf("area%d=%lu\n", i, static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(area)));
+    left += width + 10;
+  }
+  std::printf("ready=1\n");
+  std::fflush(stdout);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  return 0;
+}
+
+int WaitChild(HWND parent, DWORD timeout_ms) {
+  const DWORD start = GetTickCount();
+  for (;;) {
+    if (!IsWindow(parent)) return 1;
+    if (HWND child = GetWindow(parent, GW_CHILD)) {
+      PrintWindow(child);
+      std::printf("waited_ms=%lu\n", static_cast<unsigned long>(GetTickCount() - start));
+      return 0;
+    }
+    if (GetTickCount() - start >= timeout_ms) return 1;
+    Sleep(10);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +190,21 @@ int main(int argc, char** argv) {
     return posted ? 0 : 1;
   }
   if (argc >= 3 && std::strcmp(argv[1], "hold-window") == 0) return HoldWindow(argv[2]);
-  std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|wait-class|wait-class-gone|count|post|hold-window ...\n");
+  if (argc >= 4 && argc % 2 == 0 && std::strcmp(argv[1], "hold-areas") == 0) return HoldAreas((argc - 2) / 2, argv + 2);
+  if (argc >= 4 && std::strcmp(argv[1], "wait-child") == 0)
+    return WaitChild(HandleArg(argv[2]), std::strtoul(argv[3], nullptr, 0));
+  if (argc >= 3 && std::strcmp(argv[1], "info") == 0) {
+    HWND window = HandleArg(argv[2]);
+    if (!IsWindow(window)) return 1;
+    PrintWindow(window);
+    return 0;
+  }
+  if (argc >= 6 && std::strcmp(argv[1], "post-to") == 0) {
+    const BOOL posted = PostMessageA(HandleArg(argv[2]), std::strtoul(argv[3], nullptr, 0),
+                                     std::strtoul(argv[4], nullptr, 0), std::strtol(argv[5], nullptr, 0));
+    return posted ? 0 : 1;
+  }
+  std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|wait-class|wait-class-gone|count|post|hold-window|"
+               "hold-areas|wait-child|info|post-to ...\n");
   return 2;
 }
