@@ -100,6 +100,8 @@ class Preview(SessionTestCase):
         self.assertEqual(len(pids), 3, "the previews are not three processes")
         self.assertNotIn(str(areas.process.pid), pids)
         self.assertEqual(self.session.window_count(PREVIEW), 0, "a preview at the top level")
+        self.assertEqual(self.session.window_count(RENDERER), 0, "a preview started the renderer")
+        self.assertEqual([p for p in self.session.programs() if "3D_Zentrope.dll" in p[1]], [])
         time.sleep(0.3)
         self.assertEqual([p.poll() for p in previews], [None] * 3, "a preview ended by itself")
 
