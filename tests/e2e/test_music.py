@@ -1,0 +1,228 @@
+"""Background music of a saver run, heard through what Wine plays: WAV and
+MP3 files in a loop, the silence of music that cannot play, and the end of
+the sound with the host."""
+
+import array
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import threading
+import time
+import unittest
+
+from zentrope_e2e import SessionTestCase
+
+RENDERER = "Zentrope_VC"
+HOST = "3D_Zentrope.scr"
+PROGRAMS = (HOST, "3D_Zentrope.dll")
+
+WAV_SECONDS = 0.5
+MP3_SECONDS = 1.3  # not a whole number of the MP3 watch's seconds
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+class AudioCapture:
+    """What Wine plays, read while it grows from the WAV file that an ALSA
+    file PCM over the null device writes (Wine then has one wave device).
+
+    NOTE: the null device takes samples faster than real time, and Wine fills
+    the time between a program's buffers with silence; a loud block's time of
+    arrival, not its place in the file, tells when it was played.
+    """
+
+    BLOCK_SECONDS = 0.01
+    POLL_SECONDS = 0.02
+
+    def __init__(self, home, path):
+        self.path = path
+        with open(os.path.join(home, ".asoundrc"), "w") as f:
+            f.write('pcm.!default {\n  type file\n  slave.pcm "null"\n'
+                    f'  file "{path}"\n  format "wav"\n}}\n')
+        self.loud = []  # (arrival time, seconds of loud audio in it)
+        self.frames = 0
+        self._stop = threading.Event()
+        self._thread = threading.Thread(target=self._read, daemon=True)
+        self._thread.start()
+
+    def stop(self):
+        self._stop.set()
+        self._thread.join(10)
+
+    def _read(self):
+        f, pending, form = None, b"", None
+        while True:
+            stopping = self._stop.is_set()
+            if f is None and os.path.exists(self.path):
+                f = open(self.path, "rb")
+            if f is not None:
+                pending += f.read()
+                if form is None and len(pending) >= 44:
+                    form, pending = self._format(pending)
+                if form is not None:
+                    pending = self._take(pending, form, time.monotonic())
+            if stopping:
+                break
+            time.sleep(self.POLL_SECONDS)
+        if f is not None:
+            f.close()
+
+    @staticmethod
+    def _format(data):
+        # ALSA writes a plain RIFF header: "fmt " then "data".
+        assert data[:4] == b"RIFF" and data[8:12] == b"WAVE", data[:16]
+        tag, channels, rate = struct.unpack("<HHI", data[20:28])
+        bits = struct.unpack("<H", data[34:36])[0]
+        code = {(1, 16): "h", (1, 32): "i", (3, 32): "f"}[(tag, bits)]
+        full_scale = 1.0 if code == "f" else float(1 << (bits - 1))
+        return (code, channels, rate, full_scale), data[44:]
+
+    def _take(self, data, form, now):
+        code, channels, rate, full_scale = form
+        samples = array.array(code)
+        block = max(1, int(rate * self.BLOCK_SECONDS)) * channels
+        usable = len(data) // (block * samples.itemsize) * block * samples.itemsize
+        samples.frombytes(data[:usable])
+        threshold = full_scale / 32
+        loud_blocks = 0
+        for i in range(0, len(samples), block):
+            part = samples[i:i + block]
+            if max(part) > threshold or -min(part) > threshold:
+                loud_blocks += 1
+        self.frames += len(samples) // channels
+        if loud_blocks:
+            self.loud.append((now, loud_blocks * block / channels / rate))
+        return data[usable:]
+
+    def loud_seconds(self):
+        return sum(seconds for _, seconds in self.loud)
+
+    def first_loud(self, timeout):
+        deadline = time.monotonic() + timeout
+        while not self.loud and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return self.loud[0][0] if self.loud else None
+
+    def segments(self, gap=0.35):
+        """(start, end) wall-clock spans of loud arrivals no more than gap
+        apart."""
+        spans = []
+        for t, _ in self.loud:
+            if spans and t - spans[-1][1] <= gap:
+                spans[-1][1] = t
+            else:
+                spans.append([t, t])
+        return [tuple(s) for s in spans]
+
+
+class MusicRun(SessionTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.dir = tempfile.mkdtemp(prefix="zentrope-music-", dir=os.environ.get("ZENTROPE_SESSION"))
+        cls.home = os.path.join(cls.dir, "home")
+        os.makedirs(cls.home)
+        cls.files = cls._make_music(os.path.join(cls.dir, "music"))
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.dir, ignore_errors=True)
+
+    @staticmethod
+    def _make_music(folder):
+        os.makedirs(folder)
+        files = {}
+
+        def path(name):
+            files[name] = os.path.join(folder, name)
+            return files[name]
+
+        subprocess.run(["sox", "-n", "-r", "22050", "-c", "1", "-b", "16", path("tone.wav"),
+                        "synth", str(WAV_SECONDS), "sine", "440", "vol", "0.5"], check=True, timeout=30)
+        subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", path("tone-for-mp3.wav"),
+                        "synth", str(MP3_SECONDS), "sine", "660", "vol", "0.5"], check=True, timeout=30)
+        subprocess.run(["lame", "--quiet", files["tone-for-mp3.wav"], path("tone.mp3")],
+                       check=True, timeout=30)
+        # A WAV under another file type must not play.
+        shutil.copy(files["tone.wav"], path("tone.mid"))
+        noise = bytes((i * 7919 + 13) % 251 for i in range(20000))
+        with open(path("damaged.wav"), "wb") as f:
+            f.write(b"RIFF\xff\xff\x00\x00WAVEfmt " + noise)
+        with open(path("damaged.mp3"), "wb") as f:
+            f.write(noise)
+        return files
+
+    def saver_run(self, kind, music=""):
+        """Starts a saver run of copies of the programs with these settings;
+        returns the host process and the capture of what it plays."""
+        folder = tempfile.mkdtemp(dir=self.dir)
+        for name in PROGRAMS:
+            shutil.copy(self.session.bin(name), folder)
+        file = windows_path(self.files[music]) if music else ""
+        with open(os.path.join(folder, "3D_Zentrope.ini"), "wb") as f:
+            f.write(f"[Section]\r\nBGM区分={kind}\r\nBGMﾘﾋﾟｰﾄ=0\r\nBGMﾌｧｲﾙ={file}\r\n".encode("cp932"))
+        capture = AudioCapture(self.home, os.path.join(folder, "capture.wav"))
+        self.addCleanup(capture.stop)
+        host = self.session.start(os.path.join(folder, HOST), "/s",
+                                  env={"HOME": self.home, "LC_ALL": "ja_JP.UTF-8"})
+        self.assertIsNotNone(self.session.wait_window(RENDERER, timeout=15),
+                             "the renderer's window did not appear")
+        return host, capture
+
+    def end_run(self, host, capture):
+        """Ends the run by Escape; returns the time the host ended."""
+        self.session.hold_key("Escape")
+        self.assertTrue(self.session.wait_gone(RENDERER, timeout=5), "Escape did not end the renderer")
+        self.assertEqual(self.wait_exit(host, 3), 0)
+        ended = time.monotonic()
+        time.sleep(0.5)
+        capture.stop()
+        return ended
+
+    def assert_stopped_with_host(self, capture, ended):
+        last = capture.loud[-1][0]
+        self.assertLess(last, ended + 0.25, "sound went on after the host had ended")
+
+    def test_wav_loops_until_the_host_ends(self):
+        host, capture = self.saver_run(2, "tone.wav")
+        first = capture.first_loud(5)
+        self.assertIsNotNone(first, "the WAV file was not heard")
+        time.sleep(2.0)
+        ended = self.end_run(host, capture)
+        spans = capture.segments()
+        # Heard without a break for far longer than the file lasts.
+        self.assertEqual(len(spans), 1, spans)
+        self.assertGreater(spans[0][1] - spans[0][0], 3 * WAV_SECONDS, spans)
+        self.assertGreater(capture.loud_seconds(), 3 * WAV_SECONDS)
+        self.assert_stopped_with_host(capture, ended)
+
+    def test_mp3_starts_again_within_a_second_of_each_end(self):
+        host, capture = self.saver_run(2, "tone.mp3")
+        first = capture.first_loud(10)
+        self.assertIsNotNone(first, "the MP3 file was not heard")
+        time.sleep(3 * (MP3_SECONDS + 1.0) - 0.5)
+        ended = self.end_run(host, capture)
+        spans = capture.segments()
+        self.assertGreaterEqual(len(spans), 3, spans)
+        for (start, end), (next_start, _) in zip(spans, spans[1:]):
+            # The whole file, then at most about one watch interval of silence.
+            self.assertGreater(end - start, 0.6 * MP3_SECONDS, spans)
+            self.assertLess(next_start - end, 1.6, spans)
+        self.assert_stopped_with_host(capture, ended)
+
+    def test_music_that_cannot_play_is_silent_and_the_run_ends_normally(self):
+        for kind, music in ((2, "damaged.wav"), (2, "damaged.mp3"), (2, "tone.mid"), (1, "")):
+            with self.subTest(kind=kind, music=music):
+                host, capture = self.saver_run(kind, music)
+                time.sleep(2.2)  # past two ticks of the MP3 watch
+                self.assertIsNone(host.poll(), "the host ended during the run")
+                self.end_run(host, capture)
+                self.assertEqual(capture.loud, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
