@@ -175,8 +175,15 @@ class MusicRun(SessionTestCase):
 
     def end_run(self, host, capture):
         """Ends the run by Escape; returns the time the host ended."""
-        self.session.hold_key("Escape")
-        self.assertTrue(self.session.wait_gone(RENDERER, timeout=5), "Escape did not end the renderer")
+        # NOTE: the renderer looks at Escape between frames; on a busy machine
+        # (decoding MP3 beside the whole suite) a frame can outlast a short
+        # press, so the key is held for longer and pressed again if need be.
+        for _ in range(3):
+            self.session.hold_key("Escape", 0.5)
+            if self.session.wait_gone(RENDERER, timeout=1.5):
+                break
+        else:
+            self.fail("Escape did not end the renderer")
         self.assertEqual(self.wait_exit(host, 3), 0)
         ended = time.monotonic()
         time.sleep(0.5)
