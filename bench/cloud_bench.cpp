@@ -28,19 +28,12 @@ struct Timing {
   std::vector<double> seconds;  // per frame of the cycle
 };
 
+// Seconds one computation of the frame's cloud takes.
 template <class Compute>
-Timing TimeCycle(const char* name, const float* steps, CloudPoint* points, Compute compute) {
-  Timing timing{name, std::vector<double>(kCycleFrames)};
-  for (int f = 0; f < kCycleFrames; ++f) {
-    double best = 1e9;
-    for (int r = 0; r < kRepeats; ++r) {
-      const double start = Now();
-      compute(steps[f], points);
-      best = std::min(best, Now() - start);
-    }
-    timing.seconds[f] = best;
-  }
-  return timing;
+double TimeOnce(Compute compute) {
+  const double start = Now();
+  compute();
+  return Now() - start;
 }
 
 double Median(std::vector<double> v) {
@@ -78,29 +71,38 @@ int main() {
   auto points = std::make_unique<CloudPoint[]>(kCloudCapacity);
   auto check = std::make_unique<CloudPoint[]>(kCloudCapacity);
 
-  std::vector<Timing> timings;
-  timings.push_back(TimeCycle("reference", steps, points.get(),
-                              [](float s, CloudPoint* p) { ComputeCloudReference(s, p); }));
   const struct {
     CloudPath path;
     const char* name;
   } paths[] = {{CloudPath::kSse2, "sse2"}, {CloudPath::kAvx2, "avx2"}};
-  bool same = true;
+  std::vector<Timing> timings{{"reference", std::vector<double>(kCycleFrames, 1e9)}};
   for (const auto& p : paths) {
-    if (!CloudPathAvailable(p.path)) {
+    if (CloudPathAvailable(p.path))
+      timings.push_back({p.name, std::vector<double>(kCycleFrames, 1e9)});
+    else
       std::printf("%-9s not available on this processor\n", p.name);
-      continue;
-    }
-    const CloudPath path = p.path;
-    timings.push_back(TimeCycle(p.name, steps, points.get(),
-                                [path](float s, CloudPoint* q) { ComputeCloudFast(s, q, path); }));
-    for (int f = 0; f < kCycleFrames; ++f) {
-      const int n = ComputeCloudReference(steps[f], check.get());
-      same = same && ComputeCloudFast(steps[f], points.get(), path) == n &&
-             std::memcmp(points.get(), check.get(), n * sizeof(CloudPoint)) == 0;
+  }
+  // The plain loop and the paths take turns on every frame, so that a change
+  // in the machine's load falls on all of them alike.
+  bool same = true;
+  for (int f = 0; f < kCycleFrames; ++f) {
+    const float step = steps[f];
+    for (int r = 0; r < kRepeats; ++r) {
+      int expected = 0, count = 0;
+      double& reference = timings[0].seconds[f];
+      reference = std::min(reference, TimeOnce([&] { expected = ComputeCloudReference(step, check.get()); }));
+      int t = 1;
+      for (const auto& p : paths) {
+        if (!CloudPathAvailable(p.path)) continue;
+        double& fast = timings[t++].seconds[f];
+        fast = std::min(fast, TimeOnce([&] { count = ComputeCloudFast(step, points.get(), p.path); }));
+        same = same && count == expected &&
+               std::memcmp(points.get(), check.get(), count * sizeof(CloudPoint)) == 0;
+      }
     }
   }
-  std::printf("cloud of one %d-frame cycle, one thread, best of %d runs per frame\n", kCycleFrames, kRepeats);
+  std::printf("cloud of one %d-frame cycle, one thread, time per frame the best of %d runs\n",
+              kCycleFrames, kRepeats);
   for (const Timing& t : timings) Print(t, timings[0], steps);
   std::printf("fast paths %s the plain loop bit for bit\n", same ? "match" : "DO NOT MATCH");
   return same ? 0 : 1;

@@ -1,11 +1,15 @@
 // The cloud computed side by side: each slot holds kVectors vectors of
-// neighbouring points of one row, several slots run interleaved as
-// independent chains, and a slot whose points are all done is refilled with
-// the next ones. Lanes whose point is done are frozen, so their values are
-// those the plain loop ends with. Included by the file of each instruction
-// set, with that set's Lanes: everything here has internal linkage, so the
-// two compilations never mix.
+// neighbouring points of one row (neighbours escape after about as many
+// iterations), kSlots slots run interleaved as independent chains, and a slot
+// whose points are all done is written out and refilled with the next ones.
+// Lanes whose point is done are frozen, so their values are those the plain
+// loop ends with.
+//
+// Included by the file of each instruction set with that set's Lanes;
+// everything here has internal linkage, so the two compilations never mix.
 #pragma once
+
+#include <emmintrin.h>
 
 #include "cloud_grid.h"
 #include "escape_counter.h"
@@ -15,6 +19,25 @@ namespace {
 
 // A c far outside the escape bound: padding lanes are done at the first test.
 constexpr double kPaddingCr = 8.0;
+
+static_assert(sizeof(CloudPoint) == 6 * sizeof(float), "points are sent as packed floats");
+
+// Four points as the frame sends them: red, green, blue, x, y, z each.
+void WriteFourPoints(float* out, __m128 red, __m128 green, __m128 blue, __m128 x, __m128 y,
+                     __m128 z) {
+  const __m128 rg_low = _mm_unpacklo_ps(red, green);
+  const __m128 rg_high = _mm_unpackhi_ps(red, green);
+  const __m128 bx_low = _mm_unpacklo_ps(blue, x);
+  const __m128 bx_high = _mm_unpackhi_ps(blue, x);
+  const __m128 yz_low = _mm_unpacklo_ps(y, z);
+  const __m128 yz_high = _mm_unpackhi_ps(y, z);
+  _mm_storeu_ps(out + 0, _mm_movelh_ps(rg_low, bx_low));
+  _mm_storeu_ps(out + 4, _mm_shuffle_ps(yz_low, rg_low, _MM_SHUFFLE(3, 2, 1, 0)));
+  _mm_storeu_ps(out + 8, _mm_shuffle_ps(bx_low, yz_low, _MM_SHUFFLE(3, 2, 3, 2)));
+  _mm_storeu_ps(out + 12, _mm_movelh_ps(rg_high, bx_high));
+  _mm_storeu_ps(out + 16, _mm_shuffle_ps(yz_high, rg_high, _MM_SHUFFLE(3, 2, 1, 0)));
+  _mm_storeu_ps(out + 20, _mm_shuffle_ps(bx_high, yz_high, _MM_SHUFFLE(3, 2, 3, 2)));
+}
 
 template <class Lanes, int kVectors>
 struct EscapeSlot {
@@ -31,6 +54,7 @@ struct EscapeSlot {
 template <class Lanes, int kVectors>
 struct EscapeRun {
   static constexpr int kWidth = Lanes::kLanes * kVectors;
+  static_assert(kWidth % 4 == 0, "points are written four at a time");
   static constexpr int kPaddedColumns = (kGridColumnCapacity + kWidth - 1) / kWidth * kWidth;
 
   const CloudGrid& grid;
@@ -76,52 +100,67 @@ struct EscapeRun {
 
   // Colour and vertex of each real point of the slot, as the plain loop sends them.
   void Finish(const EscapeSlot<Lanes, kVectors>& slot) {
-    alignas(32) float red[kWidth];
-    alignas(32) float green[kWidth];
-    alignas(32) int n[kWidth];
-    for (int v = 0; v < kVectors; ++v) {
-      Lanes::StoreColour(red + v * Lanes::kLanes, slot.zi[v]);
-      Lanes::StoreColour(green + v * Lanes::kLanes, slot.zr[v]);
-      Lanes::StoreCount(n + v * Lanes::kLanes, slot.n[v]);
-    }
-    const int lanes = grid.columns - slot.column < kWidth ? grid.columns - slot.column : kWidth;
-    CloudPoint* out = points + slot.row * grid.columns + slot.column;
+    CloudPoint* out = points + slot.row * grid.columns;
     const float y = grid.vy[slot.row];
-    for (int j = 0; j < lanes; ++j) {
-      out[j].red = red[j];
-      out[j].green = green[j];
-      out[j].blue = counter.blue[n[j]];
-      out[j].x = grid.vx[slot.column + j];
-      out[j].y = y;
-      out[j].z = counter.height[n[j]];
+    for (int group = 0; group < kWidth / 4; ++group) {
+      const int column = slot.column + group * 4;
+      if (column >= grid.columns) return;
+      alignas(16) int n[4];
+      Lanes::StoreCounts(n, slot.n, group);
+      const __m128 red = Lanes::Colours(slot.zi, group);
+      const __m128 green = Lanes::Colours(slot.zr, group);
+      if (column + 4 <= grid.columns) {
+        WriteFourPoints(reinterpret_cast<float*>(out + column), red, green,
+                        _mm_setr_ps(counter.blue[n[0]], counter.blue[n[1]], counter.blue[n[2]],
+                                    counter.blue[n[3]]),
+                        _mm_loadu_ps(grid.vx + column), _mm_set1_ps(y),
+                        _mm_setr_ps(counter.height[n[0]], counter.height[n[1]],
+                                    counter.height[n[2]], counter.height[n[3]]));
+      } else {
+        WriteLastPoints(out, column, y, red, green, n);
+      }
+    }
+  }
+
+  // The points of a row's last group, fewer than four.
+  void WriteLastPoints(CloudPoint* out, int column, float y, __m128 red, __m128 green,
+                       const int* n) const {
+    alignas(16) float reds[4];
+    alignas(16) float greens[4];
+    _mm_store_ps(reds, red);
+    _mm_store_ps(greens, green);
+    for (int j = 0; column + j < grid.columns; ++j) {
+      CloudPoint& p = out[column + j];
+      p.red = reds[j];
+      p.green = greens[j];
+      p.blue = counter.blue[n[j]];
+      p.x = grid.vx[column + j];
+      p.y = y;
+      p.z = counter.height[n[j]];
     }
   }
 
   // One iteration of the escape loop for every lane of the slot; true while
-  // the slot still has points to iterate.
+  // the slot still has points to iterate. A lane that fails the bound keeps
+  // its values, so it fails again and stays frozen.
   bool Step(EscapeSlot<Lanes, kVectors>& slot) {
     using Vec = typename Lanes::Vec;
-    const Vec bound = Lanes::Broadcast(4.0);
-    Vec a[kVectors], b[kVectors], go_on[kVectors];
     int any = 0;
-    for (int v = 0; v < kVectors; ++v) {
-      a[v] = Lanes::Mul(slot.zr[v], slot.zr[v]);
-      b[v] = Lanes::Mul(slot.zi[v], slot.zi[v]);
-      go_on[v] = Lanes::NotGreater(Lanes::Add(a[v], b[v]), bound);
-      any |= Lanes::AnyLane(go_on[v]);
-    }
-    if (!any) return false;
     for (int v = 0; v < kVectors; ++v) {
       const Vec zr = slot.zr[v];
       const Vec zi = slot.zi[v];
+      const Vec a = Lanes::Mul(zr, zr);
+      const Vec b = Lanes::Mul(zi, zi);
+      const Vec go_on = Lanes::NotGreater(Lanes::Add(a, b), Lanes::Broadcast(4.0));
       const Vec next_zi =
           Lanes::RoundToSingle(Lanes::Add(Lanes::Mul(Lanes::Add(zr, zr), zi), slot.ci));
-      const Vec next_zr = Lanes::RoundToSingle(Lanes::Add(Lanes::Sub(a[v], b[v]), slot.cr[v]));
-      slot.zi[v] = Lanes::Select(go_on[v], next_zi, zi);
-      slot.zr[v] = Lanes::Select(go_on[v], next_zr, zr);
-      slot.n[v] = Lanes::CountLanes(slot.n[v], go_on[v]);
+      const Vec next_zr = Lanes::RoundToSingle(Lanes::Add(Lanes::Sub(a, b), slot.cr[v]));
+      slot.zi[v] = Lanes::Select(go_on, next_zi, zi);
+      slot.zr[v] = Lanes::Select(go_on, next_zr, zr);
+      slot.n[v] = Lanes::CountLanes(slot.n[v], go_on);
+      any |= Lanes::AnyLane(go_on);
     }
-    return ++slot.iterations < counter.limit;
+    return any && ++slot.iterations < counter.limit;
   }
 };
 

@@ -27,14 +27,20 @@ struct Sse2Lanes {
   static Count ZeroCount() { return _mm_setzero_si128(); }
   // A set mask lane is -1.
   static Count CountLanes(Count n, Vec mask) { return _mm_sub_epi64(n, _mm_castpd_si128(mask)); }
-  static void StoreCount(int* out, Count n) {
-    const __m128i low = _mm_shuffle_epi32(n, _MM_SHUFFLE(2, 0, 2, 0));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
+  // The iteration counts of lanes 4 group to 4 group + 3.
+  static void StoreCounts(int* out, const Count* n, int group) {
+    const __m128 low = _mm_shuffle_ps(_mm_castsi128_ps(n[2 * group]), _mm_castsi128_ps(n[2 * group + 1]),
+                                      _MM_SHUFFLE(2, 0, 2, 0));
+    _mm_store_si128(reinterpret_cast<__m128i*>(out), _mm_castps_si128(low));
   }
-  // single(0.5 - value * 10 / 100), the colour term of one component.
-  static void StoreColour(float* out, Vec value) {
+  // single(0.5 - value * 10 / 100) of lanes 4 group to 4 group + 3: one
+  // colour component.
+  static __m128 Colours(const Vec* values, int group) {
+    return _mm_movelh_ps(Colour(values[2 * group]), Colour(values[2 * group + 1]));
+  }
+  static __m128 Colour(Vec value) {
     const Vec term = _mm_div_pd(_mm_mul_pd(value, _mm_set1_pd(10.0)), _mm_set1_pd(100.0));
-    _mm_storel_pi(reinterpret_cast<__m64*>(out), _mm_cvtpd_ps(_mm_sub_pd(_mm_set1_pd(0.5), term)));
+    return _mm_cvtpd_ps(_mm_sub_pd(_mm_set1_pd(0.5), term));
   }
 };
 
