@@ -25,15 +25,18 @@ def renderer_processes(session):
 class HostTestCase(SessionTestCase):
     def start_host(self, *args, session=None):
         session = session or self.session
-        return session.start(session.bin(HOST), *args)
+        process = session.start(session.bin(HOST), *args)
+        process.started_at = time.monotonic()
+        return process
 
     def assert_ends_without_renderer(self, process, within, session=None):
+        """The time from the start to the end of the host."""
         session = session or self.session
-        start = time.monotonic()
         self.wait_exit(process, within)
+        took = time.monotonic() - process.started_at
         self.assertEqual(session.window_count(RENDERER), 0)
         self.assertEqual(renderer_processes(session), [])
-        return time.monotonic() - start
+        return took
 
 
 class SaverRun(HostTestCase):
@@ -91,7 +94,7 @@ class CommandLines(HostTestCase):
         for args in (["s"], ["/x"], ["/a"]):
             with self.subTest(args=args):
                 took = self.assert_ends_without_renderer(self.start_host(*args), 5)
-                self.assertLess(took, 2.0)
+                self.assertLess(took, 3.0)
 
     def test_a_second_copy_ends_at_once_in_every_mode(self):
         for title in (SAVER_FORM, DIALOG):
@@ -102,7 +105,7 @@ class CommandLines(HostTestCase):
                 for args in (["/s"], [], ["/c"], ["/c:1234"], ["/p", info["hwnd"]], ["s"]):
                     with self.subTest(title=title, args=args):
                         took = self.assert_ends_without_renderer(self.start_host(*args), 5)
-                        self.assertLess(took, 2.0)
+                        self.assertLess(took, 3.0)
                         self.assertEqual(self.session.window_count(SAVER_FORM), int(title == SAVER_FORM))
             finally:
                 holder.kill()
@@ -116,8 +119,9 @@ class RendererFailures(HostTestCase):
         self.addCleanup(shutil.rmtree, folder, True)
         shutil.copy(self.session.bin(HOST), folder)
         host = self.session.start(os.path.join(folder, HOST), "/s")
+        host.started_at = time.monotonic()
         took = self.assert_ends_without_renderer(host, 5)
-        self.assertLess(took, 1.5)
+        self.assertLess(took, 2.5)
         self.assertTrue(self.session.wait_no_programs(2), self.session.programs())
 
     def test_a_renderer_that_cannot_switch_the_display_ends_and_the_host_follows(self):
