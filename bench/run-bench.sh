@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and prints their figures: the cloud of one breathing
+# cycle with the plain loop and each fast path this processor can run, then
+# the renderer's frame rate under Wine on a virtual 1024x768 display.
+#   bash bench/run-bench.sh [frames]   (frames drawn per run, default 256)
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZENTROPE_BENCH_BUILD:-$repo/build-bench}
+frames=${1:-256}
+
+bash "$repo/scripts/ensure-deps.sh" run
+. "$repo/scripts/lib/wine.sh"
+bash "$repo/scripts/build.sh" "$build" -DZENTROPE_TESTS=OFF
+
+session=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  WINEPREFIX=$session/prefix wineserver -k 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$session"
+}
+trap cleanup EXIT
+
+zentrope_copy_prefix "$session/prefix"
+mkdir -p "$session/home"
+read -r xvfb_pid num < <(zentrope_start_xvfb 1024x768x24)
+export DISPLAY=:$num WINEPREFIX=$session/prefix HOME=$session/home
+export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+zentrope_start_wineserver
+
+cd "$build/bin"
+wine cloud_bench.exe </dev/null
+echo
+wine frame_rate_bench.exe "$frames" </dev/null
