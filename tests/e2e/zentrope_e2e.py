@@ -114,8 +114,10 @@ class Session:
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=10)
 
-    def hold_key(self, key, seconds=0.15):
-        """Presses a key the way a person does: down, held, up."""
+    def hold_key(self, key, seconds=0.5):
+        """Presses a key the way a person does: down, held, up. The renderer
+        looks at Escape only between frames, and on a busy machine a frame
+        can take a good part of a second."""
         self.xdotool("keydown", key)
         time.sleep(seconds)
         self.xdotool("keyup", key)
