@@ -22,23 +22,6 @@ constexpr double kPaddingCr = 8.0;
 
 static_assert(sizeof(CloudPoint) == 6 * sizeof(float), "points are sent as packed floats");
 
-// Four points as the frame sends them: red, green, blue, x, y, z each.
-void WriteFourPoints(float* out, __m128 red, __m128 green, __m128 blue, __m128 x, __m128 y,
-                     __m128 z) {
-  const __m128 rg_low = _mm_unpacklo_ps(red, green);
-  const __m128 rg_high = _mm_unpackhi_ps(red, green);
-  const __m128 bx_low = _mm_unpacklo_ps(blue, x);
-  const __m128 bx_high = _mm_unpackhi_ps(blue, x);
-  const __m128 yz_low = _mm_unpacklo_ps(y, z);
-  const __m128 yz_high = _mm_unpackhi_ps(y, z);
-  _mm_storeu_ps(out + 0, _mm_movelh_ps(rg_low, bx_low));
-  _mm_storeu_ps(out + 4, _mm_shuffle_ps(yz_low, rg_low, _MM_SHUFFLE(3, 2, 1, 0)));
-  _mm_storeu_ps(out + 8, _mm_shuffle_ps(bx_low, yz_low, _MM_SHUFFLE(3, 2, 3, 2)));
-  _mm_storeu_ps(out + 12, _mm_movelh_ps(rg_high, bx_high));
-  _mm_storeu_ps(out + 16, _mm_shuffle_ps(yz_high, rg_high, _MM_SHUFFLE(3, 2, 1, 0)));
-  _mm_storeu_ps(out + 20, _mm_shuffle_ps(bx_high, yz_high, _MM_SHUFFLE(3, 2, 3, 2)));
-}
-
 template <class Lanes, int kVectors>
 struct EscapeSlot {
   typename Lanes::Vec zr[kVectors];
@@ -96,6 +79,23 @@ struct EscapeRun {
       slot.zi[v] = slot.ci;
       slot.n[v] = Lanes::ZeroCount();
     }
+  }
+
+  // Four points as the frame sends them: red, green, blue, x, y, z each.
+  static void WriteFourPoints(float* out, __m128 red, __m128 green, __m128 blue, __m128 x,
+                              __m128 y, __m128 z) {
+    const __m128 rg_low = _mm_unpacklo_ps(red, green);
+    const __m128 rg_high = _mm_unpackhi_ps(red, green);
+    const __m128 bx_low = _mm_unpacklo_ps(blue, x);
+    const __m128 bx_high = _mm_unpackhi_ps(blue, x);
+    const __m128 yz_low = _mm_unpacklo_ps(y, z);
+    const __m128 yz_high = _mm_unpackhi_ps(y, z);
+    _mm_storeu_ps(out + 0, _mm_movelh_ps(rg_low, bx_low));
+    _mm_storeu_ps(out + 4, _mm_shuffle_ps(yz_low, rg_low, _MM_SHUFFLE(3, 2, 1, 0)));
+    _mm_storeu_ps(out + 8, _mm_shuffle_ps(bx_low, yz_low, _MM_SHUFFLE(3, 2, 3, 2)));
+    _mm_storeu_ps(out + 12, _mm_movelh_ps(rg_high, bx_high));
+    _mm_storeu_ps(out + 16, _mm_shuffle_ps(yz_high, rg_high, _MM_SHUFFLE(3, 2, 1, 0)));
+    _mm_storeu_ps(out + 20, _mm_shuffle_ps(bx_high, yz_high, _MM_SHUFFLE(3, 2, 3, 2)));
   }
 
   // Colour and vertex of each real point of the slot, as the plain loop sends them.

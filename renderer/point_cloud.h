@@ -33,7 +33,9 @@ struct CloudFrame {
 CloudPoint ComputeCloudPoint(float cr, float ci, float vx, float vy, float counter_step);
 
 // Literal escape-time loop over the grid for one counter step; returns the
-// number of points written (at most kCloudCapacity).
+// number of points written (at most kCloudCapacity). The measure of the fast
+// computation (point_cloud_fast.h), for the tests and the benchmark; a frame
+// is drawn from the fast one.
 int ComputeCloudReference(float counter_step, CloudPoint* points);
 
 // Turns the cloud by one frame; never wrapped.
@@ -43,5 +45,6 @@ void AdvanceSpinAngle(AnimationState& state);
 void AdvanceCounterStep(AnimationState& state);
 
 // Everything one drawn frame computes: the turn angle to draw with, the
-// points, and the animation state advanced to the next frame.
+// points (computed fast, bit for bit the plain loop's), and the animation
+// state advanced to the next frame.
 void ComputeFrame(AnimationState& state, CloudFrame& frame);
