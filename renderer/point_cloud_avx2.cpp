@@ -50,5 +50,5 @@ struct Avx2Lanes {
 }  // namespace
 
 int ComputeCloudAvx2(const CloudGrid& grid, const EscapeCounter& counter, CloudPoint* points) {
-  return ComputeEscapeLanes<Avx2Lanes, 2, 3>(grid, counter, points);
+  return ComputeEscapeLanes<Avx2Lanes, 2, 4>(grid, counter, points);
 }
