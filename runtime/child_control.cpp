@@ -4,39 +4,26 @@
 
 namespace rt {
 
-ChildControl::ChildControl(Container& parent) : parent_(parent) {}
+ChildControl::ChildControl(Container& parent) : Placement(parent, {0, 0, 100, 30}) {}
 
-ChildControl::~ChildControl() { parent_.RemoveChild(this); }
+ChildControl::~ChildControl() { Parent().RemoveChild(this); }
 
-void ChildControl::Move(double left, double top, double width, double height) {
-  const int x = parent_.ToPixelsX(left), y = parent_.ToPixelsY(top);
-  SetBoundsPixels({x, y, x + parent_.ToPixelsX(width), y + parent_.ToPixelsY(height)});
-}
-
-double ChildControl::Left() const { return parent_.FromPixelsX(bounds_.left); }
-double ChildControl::Top() const { return parent_.FromPixelsY(bounds_.top); }
-double ChildControl::Width() const { return parent_.FromPixelsX(bounds_.right - bounds_.left); }
-double ChildControl::Height() const { return parent_.FromPixelsY(bounds_.bottom - bounds_.top); }
-
-void ChildControl::SetBoundsPixels(const RECT& bounds) {
-  bounds_ = bounds;
-  if (HWND window = ControlWindow()) PlaceWindow(window, bounds);
+void ChildControl::OnBoundsChanged(const RECT&) {
+  if (HWND window = ControlWindow()) PlaceWindow(window, BoundsPixels());
 }
 
 void ChildControl::PlaceWindow(HWND window, const RECT& bounds) {
   MoveWindow(window, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, TRUE);
 }
 
-void ChildControl::SetVisible(bool visible) {
-  visible_ = visible;
-  if (HWND window = ControlWindow()) ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+void ChildControl::OnVisibleChanged() {
+  if (HWND window = ControlWindow()) ShowWindow(window, Visible() ? SW_SHOWNA : SW_HIDE);
 }
 
-void ChildControl::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  if (HWND window = ControlWindow()) EnableWindow(window, enabled);
+void ChildControl::OnEnabledChanged() {
+  if (HWND window = ControlWindow()) EnableWindow(window, Enabled());
 }
 
-DWORD ChildControl::StateStyle() const { return (visible_ ? WS_VISIBLE : 0) | (enabled_ ? 0 : WS_DISABLED); }
+DWORD ChildControl::StateStyle() const { return (Visible() ? WS_VISIBLE : 0) | (Enabled() ? 0 : WS_DISABLED); }
 
 }  // namespace rt

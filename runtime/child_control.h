@@ -4,33 +4,16 @@
 
 #include <windows.h>
 
+#include "placement.h"
+
 namespace rt {
 
-class Container;
-
-class ChildControl {
+class ChildControl : public Placement {
  public:
   explicit ChildControl(Container& parent);
-  virtual ~ChildControl();
-  ChildControl(const ChildControl&) = delete;
-  ChildControl& operator=(const ChildControl&) = delete;
+  ~ChildControl() override;
 
-  Container& Parent() const { return parent_; }
   virtual HWND ControlWindow() const = 0;
-
-  // Position and size in the parent's scale (outer size, border included).
-  void Move(double left, double top, double width, double height);
-  double Left() const;
-  double Top() const;
-  double Width() const;
-  double Height() const;
-  const RECT& BoundsPixels() const { return bounds_; }
-  void SetBoundsPixels(const RECT& bounds);
-
-  bool Visible() const { return visible_; }
-  void SetVisible(bool visible);
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
 
   // Called by the parent once its own window exists.
   virtual void CreateIn(HWND parent_window) = 0;
@@ -41,11 +24,9 @@ class ChildControl {
   // Places the window at the control's bounds.
   virtual void PlaceWindow(HWND window, const RECT& bounds);
 
- private:
-  Container& parent_;
-  RECT bounds_ = {0, 0, 100, 30};
-  bool visible_ = true;
-  bool enabled_ = true;
+  void OnBoundsChanged(const RECT& old_bounds) override;
+  void OnVisibleChanged() override;
+  void OnEnabledChanged() override;
 };
 
 }  // namespace rt

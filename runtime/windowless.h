@@ -6,33 +6,15 @@
 
 #include <functional>
 
+#include "placement.h"
+
 namespace rt {
 
-class Container;
-
-class Windowless {
+class Windowless : public Placement {
  public:
   // Joins the container on top of the controls already there.
   explicit Windowless(Container& parent);
-  virtual ~Windowless();
-  Windowless(const Windowless&) = delete;
-  Windowless& operator=(const Windowless&) = delete;
-
-  Container& Parent() const { return parent_; }
-
-  // Position and size in the parent's scale.
-  void Move(double left, double top, double width, double height);
-  double Left() const;
-  double Top() const;
-  double Width() const;
-  double Height() const;
-  const RECT& BoundsPixels() const { return bounds_; }
-  void SetBoundsPixels(const RECT& bounds);
-
-  bool Visible() const { return visible_; }
-  void SetVisible(bool visible);
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
+  ~Windowless() override;
 
   // A pointer of its own over the control (null: the container's).
   HCURSOR MouseIcon = nullptr;
@@ -50,11 +32,10 @@ class Windowless {
   virtual bool TakesMouse() const { return true; }
   void Invalidate() const;
 
- private:
-  Container& parent_;
-  RECT bounds_ = {0, 0, 0, 0};
-  bool visible_ = true;
-  bool enabled_ = true;
+  // Repaints where the control was and where it is.
+  void OnBoundsChanged(const RECT& old_bounds) override;
+  void OnVisibleChanged() override { Invalidate(); }
+  void OnEnabledChanged() override { Invalidate(); }
 };
 
 }  // namespace rt
