@@ -1,6 +1,6 @@
 #include <windows.h>
 
 #include "application.h"
-#include "zentrope_b.h"
+#include "startup.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return rt::RunProgram(host::Main); }

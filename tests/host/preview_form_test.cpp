@@ -1,6 +1,6 @@
 // The preview form inside a preview area made here: where it goes, what it
 // draws, what ends it, and the handles that show nothing.
-#include "zentrope_r.h"
+#include "preview_form.h"
 
 #include <windows.h>
 

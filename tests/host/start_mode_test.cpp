@@ -1,6 +1,5 @@
 #include "renderer_watch.h"
 #include "start_mode.h"
-#include "zentrope_s.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +23,6 @@ TEST(StartMode, TheSecondCharacterUpperCasedChoosesTheMode) {
   for (const auto& c : cases) EXPECT_EQ(host::StartModeOf(c.command_line), c.mode) << c.command_line;
   EXPECT_EQ(host::ModeLetter(L"/s"), L'S');
   EXPECT_EQ(host::ModeLetter(L"s"), L'\0');
-}
-
-TEST(MusicFileType, TheLastThreeLettersUpperCased) {
-  const struct {
-    const wchar_t* path;
-    const wchar_t* type;
-  } cases[] = {
-      {L"C:\\a.wav", L"WAV"}, {L"C:\\a.WaV", L"WAV"}, {L"C:\\awav", L"WAV"}, {L"b.Mp3", L"MP3"},
-      {L"c.mid", L"MID"},     {L"av", L"AV"},         {L"", L""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(host::MusicFileType(c.path), c.type) << c.path;
 }
 
 TEST(RendererWatch, EndsOnceTheWindowHasGoneOrNeverComes) {

@@ -1,4 +1,4 @@
-#include "zentrope_bgm.h"
+#include "music.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -76,6 +76,10 @@ std::optional<double> ReadNumber(const std::wstring& text) {
 }
 
 }  // namespace
+
+std::wstring MusicFileType(const std::wstring& path) {
+  return rt::UpperCase(path.size() < 3 ? path : path.substr(path.size() - 3));
+}
 
 Zentrope_BGM::Zentrope_BGM(Multimedia& device, const int16_t& bgmRepeat,
                            const std::wstring& bgmFile)

@@ -1,4 +1,4 @@
-#include "zentrope_r.h"
+#include "preview_form.h"
 
 #include <cstdint>
 #include <memory>
@@ -8,7 +8,6 @@
 #include "conversions.h"
 #include "environment.h"
 #include "errors.h"
-#include "zentrope_b.h"
 
 namespace host {
 
@@ -50,39 +49,35 @@ HWND PreviewParentOf(const std::wstring& command_line) {
   return reinterpret_cast<HWND>(static_cast<uintptr_t>(bits));
 }
 
-// The steps run in the ignore-errors mode: a failing one is skipped.
 bool SetUpPreview(Zentrope_R& form, const std::wstring& command_line) {
   const HWND parent = PreviewParentOf(command_line);
   if (!parent || !IsWindow(parent)) return false;
   RECT area = {};
-  rt::SkipOnError([&] {
-    if (!GetWindowRect(parent, &area)) throw rt::Error(rt::ErrorNumber::InvalidCall, "GetWindowRect");
-  });
+  // The area may go before it is measured: the form is then given no size.
+  if (!GetWindowRect(parent, &area)) area = {};
+  // An area too large for 16 bits of twips leaves that side at 0.
   int16_t width = 0, height = 0;
   rt::SkipOnError([&] { width = rt::ToInt16((area.right - area.left) * rt::TwipsPerPixelX()); });
   rt::SkipOnError([&] { height = rt::ToInt16((area.bottom - area.top) * rt::TwipsPerPixelY()); });
+  // A form whose window cannot be made is not a child of the area either.
   rt::SkipOnError([&] { form.Load(); });
-  rt::SkipOnError([&] {
+  if (form.hWnd()) {
     const LONG style = GetWindowLongA(form.hWnd(), GWL_STYLE);
     SetWindowLongA(form.hWnd(), GWL_STYLE, style | WS_CHILD);
-  });
-  rt::SkipOnError([&] { SetParent(form.hWnd(), parent); });
+    SetParent(form.hWnd(), parent);
+  }
   if (!StaysChildOf(form, parent)) return false;
-  rt::SkipOnError([&] { form.Move(0, 0, width, height); });
-  rt::SkipOnError([&] {
-    form.Img_Prev.Move(0, 0, width / rt::TwipsPerPixelX(), height / rt::TwipsPerPixelY());
-  });
+  form.Move(0, 0, width, height);
+  form.Img_Prev.Move(0, 0, width / rt::TwipsPerPixelX(), height / rt::TwipsPerPixelY());
   // The area may have gone meanwhile; showing would then make a new window.
   if (!StaysChildOf(form, parent)) return false;
-  rt::SkipOnError([&] { form.Show(); });
+  form.Show();
   return true;
 }
 
-// The preview branch of Main. The form ends with its window: when the
-// display settings destroy the preview area, or close the form.
-void ShowPreview() {
-  std::wstring command_line;
-  rt::SkipOnError([&] { command_line = rt::CommandLineText(); });
+// The form ends with its window: when the display settings destroy the
+// preview area, or close the form.
+void ShowPreview(const std::wstring& command_line) {
   g_preview_form = std::make_unique<Zentrope_R>();
   if (!SetUpPreview(*g_preview_form, command_line)) rt::EndProcess();
 }

@@ -18,7 +18,7 @@
 #include "maker_url.h"
 #include "open_file_request.h"
 #include "run_time_test.h"
-#include "settings.h"
+#include "settings_store.h"
 #include "zoom_window.h"
 
 namespace host {

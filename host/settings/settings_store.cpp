@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "settings_store.h"
 
 #include <windows.h>
 
@@ -48,18 +48,15 @@ int16_t SettingNumberFromText(const std::wstring& text) {
 }
 
 void LoadSettings(Settings& settings, const std::wstring& file, const std::wstring& program_folder) {
+  // A value that is no number, or beyond 16 bits, leaves its setting as it was.
   rt::SkipOnError([&] { settings.BgmKind = SettingNumberFromText(IniRead(kSettingsSection, kKeyBgmKind, file)); });
   rt::SkipOnError(
       [&] { settings.BgmRepeat = SettingNumberFromText(IniRead(kSettingsSection, kKeyBgmRepeat, file)); });
-  rt::SkipOnError([&] {
-    settings.BgmFile = IniRead(kSettingsSection, kKeyBgmFile, file);
-    if (!settings.BgmFile.empty() && !FileExists(settings.BgmFile)) settings.BgmFile.clear();
-    // Kind 2 plays only a file that is there; an audio-CD setting stays.
-    if (settings.BgmFile.empty() && settings.BgmKind == 2) settings.BgmKind = 0;
-  });
-  rt::SkipOnError([&] {
-    settings.BgmFolder = settings.BgmFile.empty() ? program_folder : FolderOf(settings.BgmFile);
-  });
+  settings.BgmFile = IniRead(kSettingsSection, kKeyBgmFile, file);
+  if (!settings.BgmFile.empty() && !FileExists(settings.BgmFile)) settings.BgmFile.clear();
+  // Kind 2 plays only a file that is there; an audio-CD setting stays.
+  if (settings.BgmFile.empty() && settings.BgmKind == 2) settings.BgmKind = 0;
+  settings.BgmFolder = settings.BgmFile.empty() ? program_folder : FolderOf(settings.BgmFile);
 }
 
 void LoadSettings() { LoadSettings(g_settings, SettingsFilePath(), rt::ProgramFolder()); }

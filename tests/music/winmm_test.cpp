@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "winmm_multimedia.h"
-#include "zentrope_bgm.h"
+#include "music.h"
 
 namespace host {
 namespace {

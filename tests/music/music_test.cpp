@@ -1,4 +1,4 @@
-#include "zentrope_bgm.h"
+#include "music.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -25,6 +25,17 @@ struct Bench {
   std::wstring file;
   Zentrope_BGM bgm{device, repeat, file};
 };
+
+TEST(MusicFileType, TheLastThreeLettersUpperCased) {
+  const struct {
+    const wchar_t* path;
+    const wchar_t* type;
+  } cases[] = {
+      {L"C:\\a.wav", L"WAV"}, {L"C:\\a.WaV", L"WAV"}, {L"C:\\awav", L"WAV"}, {L"b.Mp3", L"MP3"},
+      {L"c.mid", L"MID"},     {L"av", L"AV"},         {L"", L""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MusicFileType(c.path), c.type) << c.path;
+}
 
 // --- command-string helpers ------------------------------------------------
 

@@ -9,9 +9,10 @@
 
 #include "environment.h"
 #include "form.h"
+#include "multimedia.h"
 #include "music.h"
 #include "renderer_watch.h"
-#include "settings.h"
+#include "settings_store.h"
 #include "timer.h"
 
 namespace host {
@@ -23,9 +24,6 @@ extern const char kRendererWindowTitle[];  // "Zentrope_VC"
 // the host's folder, as a new process.
 rt::ProcessHandle StartRenderer();
 
-// The last three characters of a path, upper-cased ("WAV", "MP3", ...).
-std::wstring MusicFileType(const std::wstring& path);
-
 struct SaverOptions {
   // The host's command line; its mode letter is read again at the end.
   std::wstring CommandLine;
@@ -35,7 +33,9 @@ struct SaverOptions {
 
 class Zentrope_S : public rt::Form {
  public:
-  Zentrope_S(const Settings& settings, Music& music, int32_t& cursor_show_count, SaverOptions options);
+  // Plays the settings' music on `device` and gives `cursor_show_count`
+  // back at the end of a "/s" run.
+  Zentrope_S(const Settings& settings, Multimedia& device, int32_t& cursor_show_count, SaverOptions options);
 
   rt::Timer Timer1{*this, 1000, false};  // MP3 watch
   rt::Timer Timer2{*this, 200, false};   // audio-CD watch
@@ -51,7 +51,7 @@ class Zentrope_S : public rt::Form {
   void WatchCd();
 
   const Settings& settings_;
-  Music& music_;
+  Zentrope_BGM music_;
   int32_t& cursor_show_count_;
   SaverOptions options_;
   RendererWatch watch_;

@@ -1,24 +1,30 @@
-#include "zentrope_b.h"
+#include "startup.h"
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "ansi.h"
 #include "application.h"
 #include "environment.h"
 #include "errors.h"
-#include "music.h"
-#include "settings.h"
+#include "preview_form.h"
+#include "saver_form.h"
+#include "settings_dialog.h"
+#include "settings_store.h"
 #include "start_mode.h"
-#include "zentrope_s.h"
+#include "winmm_multimedia.h"
 
 namespace host {
 
-int32_t CursorShowCount = 0;
-
 namespace {
 
+// The cursor display counter returned when a "/s" start hid the cursor;
+// the end of the saver run gives it back.
+int32_t CursorShowCount = 0;
+
+WinmmMultimedia g_multimedia;
 std::unique_ptr<Zentrope_S> g_saver_form;
 
 // A copy of the host with its saver form or its settings dialog open; the
@@ -31,22 +37,20 @@ bool AnotherCopyIsOpen() {
 
 }  // namespace
 
-// Every step runs in the ignore-errors mode.
+// The forms' own failures (a window that cannot be made, a renderer that
+// cannot be started) end their step only: the host then ends as it would.
 void Main() {
-  bool other_copy = false;
-  rt::SkipOnError([&] { other_copy = AnotherCopyIsOpen(); });
-  if (other_copy) {
+  if (AnotherCopyIsOpen()) {
     rt::EndProcess();
     return;
   }
-  std::wstring command_line;
-  rt::SkipOnError([&] { command_line = rt::CommandLineText(); });
+  const std::wstring command_line = rt::CommandLineText();
   const StartMode mode = StartModeOf(command_line);
   if (mode == StartMode::Preview) {
-    rt::SkipOnError([&] { ShowPreview(); });
+    rt::SkipOnError([&] { ShowPreview(command_line); });
     return;
   }
-  rt::SkipOnError([&] { LoadSettings(); });
+  LoadSettings();
   if (mode == StartMode::Settings) {
     rt::SkipOnError([&] { ShowSettingsDialog(); });
     rt::EndProcess();
@@ -56,13 +60,11 @@ void Main() {
     rt::EndProcess();
     return;
   }
-  if (mode == StartMode::Saver) rt::SkipOnError([&] { CursorShowCount = ShowCursor(FALSE); });
-  rt::SkipOnError([&] {
-    SaverOptions options;
-    options.CommandLine = command_line;
-    g_saver_form = std::make_unique<Zentrope_S>(g_settings, SaverMusic(), CursorShowCount, options);
-    g_saver_form->Load();
-  });
+  if (mode == StartMode::Saver) CursorShowCount = ShowCursor(FALSE);
+  SaverOptions options;
+  options.CommandLine = command_line;
+  g_saver_form = std::make_unique<Zentrope_S>(g_settings, g_multimedia, CursorShowCount, options);
+  rt::SkipOnError([&] { g_saver_form->Load(); });
 }
 
 }  // namespace host

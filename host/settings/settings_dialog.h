@@ -11,10 +11,13 @@
 #include "image.h"
 #include "label.h"
 #include "picture_box.h"
-#include "settings.h"
+#include "settings_store.h"
 #include "shape.h"
 
 namespace host {
+
+// The dialog's title, by which a second copy of the host finds it.
+extern const wchar_t kSettingsDialogTitle[];  // "<3D_Zentrope>"
 
 class Zentrope_P : public rt::Form {
  public:
@@ -77,5 +80,9 @@ class Zentrope_P : public rt::Form {
   rt::Image* const Img_BGM[3] = {&Img_BGM0, &Img_BGM1, &Img_BGM2};
   rt::Label* const lbl_BGM[3] = {&lbl_BGM0, &lbl_BGM1, &lbl_BGM2};
 };
+
+// The settings dialog of mode "C" over the shared settings, shown modally;
+// returns when it has closed.
+void ShowSettingsDialog();
 
 }  // namespace host

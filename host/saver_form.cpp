@@ -1,10 +1,8 @@
-#include "zentrope_s.h"
+#include "saver_form.h"
 
 #include <windows.h>
 
 #include "application.h"
-#include "conversions.h"
-#include "errors.h"
 #include "start_mode.h"
 
 namespace host {
@@ -14,14 +12,11 @@ const char kRendererWindowTitle[] = "Zentrope_VC";
 
 rt::ProcessHandle StartRenderer() { return rt::StartProgram(rt::ProgramFolder() + L"\\3D_Zentrope.dll"); }
 
-std::wstring MusicFileType(const std::wstring& path) {
-  return rt::UpperCase(path.size() < 3 ? path : path.substr(path.size() - 3));
-}
-
-Zentrope_S::Zentrope_S(const Settings& settings, Music& music, int32_t& cursor_show_count, SaverOptions options)
+Zentrope_S::Zentrope_S(const Settings& settings, Multimedia& device, int32_t& cursor_show_count,
+                       SaverOptions options)
     : rt::Form(kSaverFormTitle),
       settings_(settings),
-      music_(music),
+      music_(device, settings.BgmRepeat, settings.BgmFile),
       cursor_show_count_(cursor_show_count),
       options_(std::move(options)),
       watch_(options_.RendererStartLimitMs) {
@@ -74,24 +69,19 @@ void Zentrope_S::WatchCd() {
 // The same for every reason of unloading: the renderer watch, a close
 // request, the end of the Windows session.
 void Zentrope_S::OnQueryUnload(bool&, rt::UnloadMode) {
-  rt::SkipOnError([&] {
-    if (Timer2.Enabled()) {
-      Timer2.SetEnabled(false);
-      music_.CdClose();
-    }
-  });
-  rt::SkipOnError([&] {
-    if (settings_.BgmKind != 2) return;
+  if (Timer2.Enabled()) {
+    Timer2.SetEnabled(false);
+    music_.CdClose();
+  }
+  if (settings_.BgmKind == 2) {
     const std::wstring type = MusicFileType(settings_.BgmFile);
     if (type == L"WAV") music_.WavStop();
     if (type == L"MP3") {
       Timer1.SetEnabled(false);
       music_.Mp3Stop();
     }
-  });
-  rt::SkipOnError([&] {
-    if (ModeLetter(options_.CommandLine) == L'S') cursor_show_count_ = ShowCursor(cursor_show_count_);
-  });
+  }
+  if (ModeLetter(options_.CommandLine) == L'S') cursor_show_count_ = ShowCursor(cursor_show_count_);
 }
 
 // NOTE: the three bitmap files "C:\Zentrope1.bmp" to "C:\Zentrope3.bmp" are

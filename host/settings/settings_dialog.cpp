@@ -12,9 +12,8 @@
 #include "font.h"
 #include "maker_url.h"
 #include "open_file_request.h"
-#include "settings.h"
+#include "settings_store.h"
 #include "settings_dialog_rules.h"
-#include "zentrope_b.h"
 #include "zoom_window.h"
 
 namespace host {
@@ -140,24 +139,22 @@ int Zentrope_P::SelectedOption() const {
 
 // Load: place the window, start the buttons, show the settings, open.
 void Zentrope_P::OnLoad() {
-  rt::SkipOnError([&] { PlaceInScreen(); });
-  rt::SkipOnError([&] { Cmd_Can.Initialize(); });
-  rt::SkipOnError([&] { Cmd_Set.Initialize(); });
-  rt::SkipOnError([&] { Cmd_File.Initialize(); });
-  rt::SkipOnError([&] { BGM_Repeat.SetEnabled(false); });
+  PlaceInScreen();
+  Cmd_Can.Initialize();
+  Cmd_Set.Initialize();
+  Cmd_File.Initialize();
+  BGM_Repeat.SetEnabled(false);
+  // A kind outside 0 to 2 (a hand-edited file) fails here with no option
+  // selected; the rest of the load goes on.
   rt::SkipOnError([&] { ShowKind(settings_.BgmKind); });
-  rt::SkipOnError([&] {
-    if (settings_.BgmKind == 1) BGM_Repeat.SetEnabled(true);
-  });
-  rt::SkipOnError([&] { Cmd_File.SetEnabled(settings_.BgmKind == 2); });
-  rt::SkipOnError([&] { BGM_Repeat.SetText(rt::FormatHashHash(settings_.BgmRepeat)); });
-  rt::SkipOnError([&] {
-    for (int track = 0; track <= 30; ++track) BGM_Repeat.AddItem(rt::FormatHashHash(track));
-  });
-  rt::SkipOnError([&] { lbl_Fname.SetCaption(settings_.BgmFile); });
-  rt::SkipOnError([&] { TakeZoomOrigin(); });
-  rt::SkipOnError([&] { ZoomWindowOpen(hWnd()); });
-  rt::SkipOnError([&] { rt::SetMousePointer(rt::MousePointer::Default); });
+  if (settings_.BgmKind == 1) BGM_Repeat.SetEnabled(true);
+  Cmd_File.SetEnabled(settings_.BgmKind == 2);
+  BGM_Repeat.SetText(rt::FormatHashHash(settings_.BgmRepeat));
+  for (int track = 0; track <= 30; ++track) BGM_Repeat.AddItem(rt::FormatHashHash(track));
+  lbl_Fname.SetCaption(settings_.BgmFile);
+  TakeZoomOrigin();
+  ZoomWindowOpen(hWnd());
+  rt::SetMousePointer(rt::MousePointer::Default);
 }
 
 void Zentrope_P::PlaceInScreen() {
@@ -176,14 +173,12 @@ void Zentrope_P::ShowKind(int kind) {
 
 // Resize: the gradients, navy to light in the form and grey in the frame.
 void Zentrope_P::OnResize() {
-  rt::SkipOnError([&] { PaintSineRows(*this, [](int d) { return RGB(d, d, d + 30); }); });
-  rt::SkipOnError([&] { PaintSineRows(Pic_C, [](int d) { return RGB(d + 30, d + 30, d + 30); }); });
+  PaintSineRows(*this, [](int d) { return RGB(d, d, d + 30); });
+  PaintSineRows(Pic_C, [](int d) { return RGB(d + 30, d + 30, d + 30); });
 }
 
 // Close step, whichever way the dialog closes.
-void Zentrope_P::OnUnload(bool&) {
-  rt::SkipOnError([&] { ZoomWindowClose(hWnd()); });
-}
+void Zentrope_P::OnUnload(bool&) { ZoomWindowClose(hWnd()); }
 
 // A mouse button pressed over an option's picture or its label.
 void Zentrope_P::Img_BGM_MouseDown(int index) {
@@ -197,12 +192,11 @@ void Zentrope_P::Img_BGM_MouseDown(int index) {
 
 void Zentrope_P::Cmd_File_Click() {
   OpenFileRequest request(hWnd(), rt::ProgramInstance(), settings_.BgmFolder);
-  bool chosen = false;
-  rt::SkipOnError([&] { chosen = GetOpenFileNameA(&request.Record()) != 0; });
-  if (!chosen) return;
-  rt::SkipOnError([&] { settings_.BgmFile = request.ChosenFile(); });
-  rt::SkipOnError([&] { lbl_Fname.SetCaption(settings_.BgmFile); });
-  rt::SkipOnError([&] { settings_.BgmFolder = FolderOf(settings_.BgmFile); });
+  // Cancelled, or the dialog could not open: nothing changes.
+  if (!GetOpenFileNameA(&request.Record())) return;
+  settings_.BgmFile = request.ChosenFile();
+  lbl_Fname.SetCaption(settings_.BgmFile);
+  settings_.BgmFolder = FolderOf(settings_.BgmFile);
 }
 
 void Zentrope_P::Cmd_Set_Click() {
@@ -217,11 +211,10 @@ void Zentrope_P::Cmd_Can_Click() { Unload(); }
 
 // The maker's web page, in the user's browser.
 void Zentrope_P::lbl_URL_Click() {
-  rt::SkipOnError([&] { rt::SetMousePointer(rt::MousePointer::Hourglass); });
-  rt::SkipOnError([&] {
-    ShellExecuteA(hWnd(), "open", rt::ToAnsi(lbl_URL.Caption()).c_str(), "", "", SW_SHOWNORMAL);
-  });
-  rt::SkipOnError([&] { rt::SetMousePointer(rt::MousePointer::Default); });
+  rt::SetMousePointer(rt::MousePointer::Hourglass);
+  // No browser, or none that opens: nothing is shown.
+  ShellExecuteA(hWnd(), "open", rt::ToAnsi(lbl_URL.Caption()).c_str(), "", "", SW_SHOWNORMAL);
+  rt::SetMousePointer(rt::MousePointer::Default);
 }
 
 void ShowSettingsDialog() {

@@ -1,5 +1,5 @@
-// Background music of a saver run: the tracks of an audio CD, or one MP3 or
-// WAV file in a loop. The saver form calls the start routines when it loads,
+// The music module: background music of a saver run, the tracks of an audio
+// CD, or one MP3 or WAV file in a loop. The saver form calls the start routines when it loads,
 // the two watches from its timers (CD every 200 ms, MP3 every 1000 ms) and
 // the stops when it unloads; nothing here has a window or a timer of its own.
 // Music that cannot play stays silent and nothing is ever shown.
@@ -12,6 +12,10 @@
 #include "multimedia.h"
 
 namespace host {
+
+// The last three characters of a path, upper-cased ("WAV", "MP3", ...): the
+// saver run plays a file of type "WAV" or "MP3" only.
+std::wstring MusicFileType(const std::wstring& path);
 
 class Zentrope_BGM {
  public:

@@ -33,4 +33,8 @@ HWND PreviewParentOf(const std::wstring& command_line);
 // window or the form could not be put into it: nothing is shown then.
 bool SetUpPreview(Zentrope_R& form, const std::wstring& command_line);
 
+// The preview branch of Main: sets up the preview form for the command line
+// and leaves it running, or ends the process when nothing can be shown.
+void ShowPreview(const std::wstring& command_line);
+
 }  // namespace host

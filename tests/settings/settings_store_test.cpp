@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "settings_store.h"
 
 #include <windows.h>
 
