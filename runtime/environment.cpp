@@ -21,10 +21,12 @@ int LogicalPixels(int index) {
 std::wstring ArgumentsOf(const std::wstring& command_line) {
   size_t i = 0;
   if (!command_line.empty() && command_line[0] == L'"') {
+    // A quoted path ends at its closing quote, blank or no blank after it.
     i = command_line.find(L'"', 1);
     i = i == std::wstring::npos ? command_line.size() : i + 1;
+  } else {
+    while (i < command_line.size() && command_line[i] != L' ' && command_line[i] != L'\t') ++i;
   }
-  while (i < command_line.size() && command_line[i] != L' ' && command_line[i] != L'\t') ++i;
   while (i < command_line.size() && (command_line[i] == L' ' || command_line[i] == L'\t')) ++i;
   return command_line.substr(i);
 }

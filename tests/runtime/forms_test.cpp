@@ -196,6 +196,11 @@ TEST(Environment, ArgumentsFollowTheProgramPath) {
       {L"x.scr", L""},
       {L"x.scr    /c:1234", L"/c:1234"},
       {L"x.scr \t-S ", L"-S "},
+      {L"\"C:\\x\\3D_Zentrope.scr\"/c", L"/c"},
+      {L"\"C:\\x\\3D_Zentrope.scr\"/p 1234", L"/p 1234"},
+      {L"\"C:\\x\\3D_Zentrope.scr\"/s", L"/s"},
+      {L"\"C:\\a b\\x.scr\" \"/c\"", L"\"/c\""},
+      {L"\"C:\\unclosed /s", L""},
   };
   for (const auto& c : cases) EXPECT_EQ(rt::ArgumentsOf(c.command_line), c.arguments) << c.command_line;
   EXPECT_EQ(rt::TwipsPerPixelX(), 15);
