@@ -51,7 +51,9 @@ HWND PreviewParentOf(const std::wstring& command_line) {
 
 bool SetUpPreview(Zentrope_R& form, const std::wstring& command_line) {
   const HWND parent = PreviewParentOf(command_line);
-  if (!parent || !IsWindow(parent)) return false;
+  // The desktop is a window too, but a form made its child would cover the
+  // whole screen with nothing to end it; the display settings never pass it.
+  if (!parent || !IsWindow(parent) || parent == GetDesktopWindow()) return false;
   RECT area = {};
   // The area may go before it is measured: the form is then given no size.
   if (!GetWindowRect(parent, &area)) area = {};

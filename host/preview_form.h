@@ -30,7 +30,8 @@ HWND PreviewParentOf(const std::wstring& command_line);
 
 // Makes the form a child of the command line's window, covering it, and
 // shows it. False, with the form not loaded, when the handle names no
-// window or the form could not be put into it: nothing is shown then.
+// window or the desktop, or the form could not be put into it: nothing is
+// shown then.
 bool SetUpPreview(Zentrope_R& form, const std::wstring& command_line);
 
 // The preview branch of Main: sets up the preview form for the command line

@@ -117,8 +117,11 @@ class Preview(SessionTestCase):
             self.assertEqual(self.wait_exit(preview, 1.0), 0)
         self.assertTrue(self.session.wait_no_programs(2), self.session.programs())
 
-    def test_a_handle_that_names_no_window_ends_the_host_at_once(self):
-        for args in (["/p"], ["/p", "abc"], ["/p", "0"], ["/p", "4000000000"], ["/p", "-3"]):
+    def test_a_handle_that_names_no_window_or_the_desktop_ends_the_host_at_once(self):
+        rc, desktop = self.session.probe("desktop")
+        self.assertEqual(rc, 0)
+        for args in (["/p"], ["/p", "abc"], ["/p", "0"], ["/p", "4000000000"], ["/p", "-3"],
+                     ["/p", desktop["handle"]]):
             with self.subTest(args=args):
                 self.assert_ends_at_once_showing_nothing(self.start_preview(*args))
                 self.assertTrue(self.session.wait_no_programs(2), self.session.programs())

@@ -134,11 +134,12 @@ TEST_F(PreviewForm, EndsWithItsAreaOrOnAClose) {
   EXPECT_EQ(rt::LoadedFormCount(), 0);
 }
 
-TEST_F(PreviewForm, AHandleThatNamesNoWindowShowsNothing) {
+TEST_F(PreviewForm, AHandleThatNamesNoWindowOrTheDesktopShowsNothing) {
   PreviewArea gone(152, 112);
   const std::wstring gone_line = gone.CommandLine();
   gone.Destroy();
-  const std::wstring lines[] = {L"/p", L"/p ", L"/p abc", L"/p 0", L"/p -1", L"/p -3", gone_line};
+  const std::wstring desktop_line = L"/p " + std::to_wstring(reinterpret_cast<uintptr_t>(GetDesktopWindow()));
+  const std::wstring lines[] = {L"/p", L"/p ", L"/p abc", L"/p 0", L"/p -1", L"/p -3", gone_line, desktop_line};
   for (const std::wstring& line : lines) {
     host::Zentrope_R form;
     EXPECT_FALSE(host::SetUpPreview(form, line)) << line;

@@ -199,12 +199,16 @@ int main(int argc, char** argv) {
     PrintWindow(window);
     return 0;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "desktop") == 0) {
+    std::printf("handle=%lu\n", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(GetDesktopWindow())));
+    return 0;
+  }
   if (argc >= 6 && std::strcmp(argv[1], "post-to") == 0) {
     const BOOL posted = PostMessageA(HandleArg(argv[2]), std::strtoul(argv[3], nullptr, 0),
                                      std::strtoul(argv[4], nullptr, 0), std::strtol(argv[5], nullptr, 0));
     return posted ? 0 : 1;
   }
   std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|wait-class|wait-class-gone|count|post|hold-window|"
-               "hold-areas|wait-child|info|post-to ...\n");
+               "hold-areas|wait-child|info|desktop|post-to ...\n");
   return 2;
 }
