@@ -11,18 +11,12 @@
 #include "escape_counter.h"
 #include "point_cloud.h"
 #include "point_cloud_fast.h"
+#include "seconds_now.h"
 
 namespace {
 
 constexpr int kCycleFrames = 128;
 constexpr int kRepeats = 5;  // each frame's time is the best of these
-
-double Now() {
-  LARGE_INTEGER count, frequency;
-  QueryPerformanceCounter(&count);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 struct Timing {
   const char* name;
@@ -32,9 +26,9 @@ struct Timing {
 // Seconds one computation of the frame's cloud takes.
 template <class Compute>
 double TimeOnce(Compute compute) {
-  const double start = Now();
+  const double start = SecondsNow();
   compute();
-  return Now() - start;
+  return SecondsNow() - start;
 }
 
 double Median(std::vector<double> v) {

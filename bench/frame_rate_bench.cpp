@@ -1,35 +1,21 @@
 // The renderer's whole frame under this system's GL: opens the full-screen
-// window as the renderer does, then draws a fixed number of frames, each the
-// cloud computed, sent and the buffers swapped, first with the fast
-// computation the renderer uses and then with the plain loop.
+// window as the renderer does, then draws a fixed number of frames with the
+// renderer's own frame routines, each the cloud computed, sent and the
+// buffers swapped, first with the fast computation the renderer uses and then
+// with the plain loop.
 //   frame_rate_bench [frames]   (default 256, two breathing cycles)
 #include <windows.h>
 #include <GL/gl.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "draw_frame.h"
-#include "gl_window.h"
-#include "point_cloud.h"
 #include "point_cloud_fast.h"
-#include "window_proc.h"
+#include "renderer.h"
+#include "seconds_now.h"
 
 namespace {
-
-RendererInput g_input;
-
-LRESULT CALLBACK BenchWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return HandleRendererMessage(g_input, window, message, wparam, lparam);
-}
-
-double Now() {
-  LARGE_INTEGER count, frequency;
-  QueryPerformanceCounter(&count);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // False once the window has been asked to close.
 bool PumpMessages() {
@@ -48,27 +34,18 @@ struct FrameTimes {
 };
 
 // Draws `frames` frames from the first frame's animation state on.
-bool DrawFrames(const GlWindow& window, bool reference, int frames, FrameTimes& times) {
-  AnimationState state;
-  auto frame = std::make_unique<CloudFrame>();
+bool DrawFrames(Renderer& renderer, CloudComputation compute, int frames, FrameTimes& times) {
+  renderer.animation = AnimationState();
   for (int i = 0; i < frames; ++i) {
     if (!PumpMessages()) return false;
-    const double start = Now();
-    if (reference) {
-      frame->spin_angle = state.SpinAngle;
-      AdvanceSpinAngle(state);
-      frame->counter_step = state.CounterStep;
-      frame->point_count = ComputeCloudReference(state.CounterStep, frame->points);
-      AdvanceCounterStep(state);
-    } else {
-      ComputeFrame(state, *frame);
-    }
-    const double computed = Now();
-    SendFrame(*frame);
+    const double start = SecondsNow();
+    ComputeFrame(renderer.animation, renderer.frame, compute);
+    const double computed = SecondsNow();
+    SendFrame(renderer.frame);
     glFinish();  // so that the GL's work is counted as sending, not as swapping
-    const double sent = Now();
-    SwapBuffers(window.WindowDc);
-    const double swapped = Now();
+    const double sent = SecondsNow();
+    SwapBuffers(renderer.window.WindowDc);
+    const double swapped = SecondsNow();
     times.compute += computed - start;
     times.send += sent - computed;
     times.swap += swapped - sent;
@@ -93,14 +70,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: frame_rate_bench [frames]\n");
     return 2;
   }
-  GlWindow window;
-  if (!CreateRendererWindow(window, BenchWndProc, "Zentrope_VC", 1024, 768, 32, true)) {
+  Renderer& renderer = g_renderer;
+  if (!OpenRendererWindow(renderer)) {
     std::fprintf(stderr, "the renderer's window could not be opened\n");
     return 1;
   }
   FrameTimes fast, plain;
-  const bool done = DrawFrames(window, false, frames, fast) && DrawFrames(window, true, frames, plain);
-  DestroyRendererWindow(window);
+  const bool done = DrawFrames(renderer, ComputeCloudFast, frames, fast) &&
+                    DrawFrames(renderer, ComputeCloudReference, frames, plain);
+  DestroyRendererWindow(renderer.window);
   if (!done) {
     std::fprintf(stderr, "the window was closed during the run\n");
     return 1;

@@ -13,20 +13,8 @@ bash "$repo/scripts/ensure-deps.sh" run
 bash "$repo/scripts/build.sh" "$build" -DZENTROPE_TESTS=OFF
 
 session=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  WINEPREFIX=$session/prefix wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$session"
-}
-trap cleanup EXIT
-
-zentrope_copy_prefix "$session/prefix"
-mkdir -p "$session/home"
-read -r xvfb_pid num < <(zentrope_start_xvfb 1024x768x24)
-export DISPLAY=:$num WINEPREFIX=$session/prefix HOME=$session/home
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
-zentrope_start_wineserver
+trap 'zentrope_stop_session "$session"; rm -rf "$session"' EXIT
+zentrope_start_session "$session" private
 
 cd "$build/bin"
 # One core, the first this shell may use, so the scheduler cannot move the

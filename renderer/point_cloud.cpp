@@ -15,10 +15,14 @@ void AdvanceSpinAngle(AnimationState& state) {
   state.SpinAngle = static_cast<float>(state.SpinAngle + 0.75f);
 }
 
-void ComputeFrame(AnimationState& state, CloudFrame& frame) {
+void ComputeFrame(AnimationState& state, CloudFrame& frame, CloudComputation compute) {
   frame.spin_angle = state.SpinAngle;
   AdvanceSpinAngle(state);
   frame.counter_step = state.CounterStep;
-  frame.point_count = ComputeCloudFast(state.CounterStep, frame.points);
+  frame.point_count = compute(state.CounterStep, frame.points);
   AdvanceCounterStep(state);
+}
+
+void ComputeFrame(AnimationState& state, CloudFrame& frame) {
+  ComputeFrame(state, frame, ComputeCloudFast);
 }

@@ -44,7 +44,15 @@ void AdvanceSpinAngle(AnimationState& state);
 // Moves the counter step by one frame and turns at the bounds.
 void AdvanceCounterStep(AnimationState& state);
 
+// A computation of the points for one counter step, writing them in the order
+// they are sent; returns their number: ComputeCloudReference or one of
+// point_cloud_fast.h.
+using CloudComputation = int (*)(float counter_step, CloudPoint* points);
+
 // Everything one drawn frame computes: the turn angle to draw with, the
-// points (computed fast, bit for bit the plain loop's), and the animation
-// state advanced to the next frame.
+// points, and the animation state advanced to the next frame.
+void ComputeFrame(AnimationState& state, CloudFrame& frame, CloudComputation compute);
+
+// The frame as the renderer draws it: the points computed fast, bit for bit
+// the plain loop's.
 void ComputeFrame(AnimationState& state, CloudFrame& frame);

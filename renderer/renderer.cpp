@@ -4,17 +4,16 @@
 
 Renderer g_renderer;
 
-LRESULT CALLBACK RendererWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  return HandleRendererMessage(g_renderer.input, window, message, wparam, lparam);
+bool OpenRendererWindow(Renderer& renderer) {
+  renderer.window.FullScreen = true;
+  return CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", 1024, 768, 32,
+                              renderer.window.FullScreen);
 }
 
 int RunRenderer(Renderer& renderer) {
   bool done = false;
   MSG msg = {};
-  renderer.window.FullScreen = true;
-  if (!CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", 1024, 768, 32,
-                            renderer.window.FullScreen))
-    return 0;
+  if (!OpenRendererWindow(renderer)) return 0;
 
   while (!done) {
     if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

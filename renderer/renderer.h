@@ -15,7 +15,9 @@ struct Renderer {
 
 extern Renderer g_renderer;
 
-LRESULT CALLBACK RendererWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+// Opens the full-screen window and its context as the program starts; false
+// when that failed, with nothing of it left.
+bool OpenRendererWindow(Renderer& renderer);
 
 // Opens the window, loops over messages and frames, tears down; the result
 // is the exit code.

@@ -1,6 +1,7 @@
 #include "window_proc.h"
 
 #include "gl_window.h"
+#include "renderer.h"
 
 static void SetKey(RendererInput& input, WPARAM key, bool down) {
   if (key < 256) input.KeyDown[key] = down;
@@ -30,4 +31,8 @@ LRESULT HandleRendererMessage(RendererInput& input, HWND window, UINT message, W
       return 0;
   }
   return DefWindowProcA(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK RendererWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return HandleRendererMessage(g_renderer.input, window, message, wparam, lparam);
 }

@@ -1,4 +1,5 @@
-// The renderer window's message handling: the key table and the active flag.
+// The renderer window's procedure and message handling: the key table and
+// the active flag.
 #pragma once
 
 #include <windows.h>
@@ -11,3 +12,7 @@ struct RendererInput {
 // Handles one message of the renderer window for the given input state.
 LRESULT HandleRendererMessage(RendererInput& input, HWND window, UINT message, WPARAM wparam,
                               LPARAM lparam);
+
+// The procedure of the renderer's window class: the message handling on the
+// program's one set of state (renderer.h).
+LRESULT CALLBACK RendererWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

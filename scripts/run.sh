@@ -16,29 +16,23 @@ bash "$repo/scripts/ensure-deps.sh" run
 zentrope_ensure_prefix
 bash "$repo/scripts/build.sh" "$build" -DZENTROPE_TESTS=OFF
 
-export WINEPREFIX
-WINEPREFIX=$(zentrope_cache_dir)/wineprefix
-export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 cd "$build/bin"
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  export WINEPREFIX
+  WINEPREFIX=$(zentrope_cached_prefix)
+  zentrope_export_wine_settings
   echo "Starting $program ${args[*]} on $DISPLAY; press Escape to end it."
   wine "$program" "${args[@]}"
   wineserver -w
   exit 0
 fi
 
-xvfb_pid=
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-read -r xvfb_pid num < <(zentrope_start_xvfb 1024x768x24)
-export DISPLAY=:$num
-zentrope_start_wineserver
+session=$(mktemp -d)
+trap 'zentrope_stop_session "$session"; rm -rf "$session"' EXIT
+zentrope_start_session "$session" cached
 
-echo "No display: running on a virtual screen (:$num) for $seconds s."
+echo "No display: running on a virtual screen ($DISPLAY) for $seconds s."
 wine "$program" "${args[@]}" </dev/null >/dev/null 2>&1 &
 sleep "$seconds"
 mkdir -p "$(dirname "$screenshot")"

@@ -1,22 +1,33 @@
-# Shared by the main job and the test harness: the cached Wine prefix, a
-# virtual display and a warm wine server. Source it; it defines functions only.
+# Shared by the run command, the benchmark and the test harness: the cached
+# Wine prefix, a virtual display and a warm wine server. Source it; it defines
+# functions only.
 
 zentrope_cache_dir() {
   echo "${ZENTROPE_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/3d_zentrope}"
+}
+
+zentrope_cached_prefix() {
+  echo "$(zentrope_cache_dir)/wineprefix"
+}
+
+# What every Wine process here runs with: no Mono or Gecko prompts at boot,
+# no debug output.
+zentrope_export_wine_settings() {
+  export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 }
 
 # Boots the prefix once into the cache; later runs only check a marker.
 zentrope_ensure_prefix() {
   local cache prefix
   cache=$(zentrope_cache_dir)
-  prefix=$cache/wineprefix
+  prefix=$(zentrope_cached_prefix)
   [ -f "$prefix/.zentrope-ready" ] && return 0
   rm -rf "$prefix"
   mkdir -p "$cache/home"
   echo "Booting a Wine prefix in $prefix" >&2
   (
     export WINEPREFIX=$prefix WINEARCH=win32 HOME=$cache/home
-    export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+    zentrope_export_wine_settings
     unset DISPLAY
     wineboot -i </dev/null >/dev/null 2>&1
     # A crash must fail a test at once, not open a dialog.
@@ -32,7 +43,7 @@ zentrope_ensure_prefix() {
 zentrope_copy_prefix() {
   zentrope_ensure_prefix
   rm -rf "$1"
-  cp -a "$(zentrope_cache_dir)/wineprefix" "$1"
+  cp -a "$(zentrope_cached_prefix)" "$1"
 }
 
 # Starts Xvfb on a free display; prints "PID DISPLAYNUMBER".
@@ -58,4 +69,53 @@ zentrope_start_xvfb() {
 zentrope_start_wineserver() {
   wineserver -p </dev/null >/dev/null 2>&1
   wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+# Starts a session in folder $1: a virtual display of size $3 (default
+# 1024x768x24) and a warm wine server, on a private copy of the cached prefix
+# with a HOME of its own in $1 ($2 = private), or on the cached prefix itself
+# with the caller's HOME ($2 = cached). Exports the session's variables and
+# writes them to $1/env for later processes to source.
+zentrope_start_session() {
+  local dir=$1 prefix=$2 size=${3:-1024x768x24} pid num name
+  zentrope_stop_session "$dir"
+  mkdir -p "$dir"
+  case $prefix in
+    private)
+      zentrope_copy_prefix "$dir/prefix"
+      mkdir -p "$dir/home"
+      export WINEPREFIX=$dir/prefix HOME=$dir/home
+      ;;
+    cached)
+      zentrope_ensure_prefix
+      export WINEPREFIX
+      WINEPREFIX=$(zentrope_cached_prefix)
+      ;;
+    *)
+      echo "zentrope_start_session: prefix is private or cached, not '$prefix'" >&2
+      return 2
+      ;;
+  esac
+  read -r pid num < <(zentrope_start_xvfb "$size") || return 1
+  echo "$pid" >"$dir/xvfb.pid"
+  export DISPLAY=:$num
+  zentrope_export_wine_settings
+  for name in DISPLAY WINEPREFIX HOME WINEDLLOVERRIDES WINEDEBUG; do
+    echo "export $name=\"${!name}\""
+  done >"$dir/env"
+  zentrope_start_wineserver
+}
+
+# Ends the session in folder $1 (its wine server, then its display); safe for
+# a session that never started or has already ended.
+zentrope_stop_session() {
+  local dir=$1
+  if [ -f "$dir/env" ]; then
+    # shellcheck disable=SC1091
+    (. "$dir/env" && wineserver -k 2>/dev/null) || true
+  fi
+  if [ -f "$dir/xvfb.pid" ]; then
+    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+  fi
+  rm -f "$dir/env" "$dir/xvfb.pid"
 }

@@ -6,42 +6,13 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../scripts/lib/wine.sh"
 
-action=$1
-dir=$2
-
-stop_session() {
-  if [ -f "$dir/env" ]; then
-    # shellcheck disable=SC1091
-    . "$dir/env"
-    WINEPREFIX=$WINEPREFIX wineserver -k 2>/dev/null || true
-  fi
-  if [ -f "$dir/xvfb.pid" ]; then
-    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
-  fi
-  rm -f "$dir/env" "$dir/xvfb.pid"
-}
-
-case $action in
+case ${1:-} in
   start)
-    stop_session
-    mkdir -p "$dir/home"
-    zentrope_copy_prefix "$dir/prefix"
-    read -r pid num < <(zentrope_start_xvfb 1024x768x24)
-    echo "$pid" >"$dir/xvfb.pid"
-    cat >"$dir/env" <<ENV
-export DISPLAY=:$num
-export WINEPREFIX=$dir/prefix
-export HOME=$dir/home
-export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINEDEBUG=-all
-ENV
-    # shellcheck disable=SC1091
-    . "$dir/env"
-    zentrope_start_wineserver
-    echo "test session on display :$num"
+    zentrope_start_session "$2" private
+    echo "test session on display $DISPLAY"
     ;;
   stop)
-    stop_session
+    zentrope_stop_session "$2"
     ;;
   *)
     echo "usage: session.sh start|stop DIR" >&2
