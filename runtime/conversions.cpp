@@ -45,9 +45,14 @@ std::optional<double> ParseRadixNumber(const std::wstring& text, size_t pos, siz
   return static_cast<double>(static_cast<int32_t>(static_cast<uint32_t>(value)));
 }
 
+bool IsExponentLetter(wchar_t c, bool d_too) {
+  return c == L'E' || c == L'e' || (d_too && (c == L'D' || c == L'd'));
+}
+
 // The longest decimal number that starts at `pos` (sign, digits, point,
-// exponent); sets `end` past it. Nothing when there is not a single digit.
-std::optional<double> ParseDecimal(const std::wstring& text, size_t pos, size_t& end) {
+// exponent with E, or also D); sets `end` past it. Nothing when there is not
+// a single digit.
+std::optional<double> ParseDecimal(const std::wstring& text, size_t pos, size_t& end, bool d_exponent) {
   std::string ascii;
   size_t i = pos;
   if (i < text.size() && (text[i] == L'+' || text[i] == L'-')) ascii += static_cast<char>(text[i++]);
@@ -58,7 +63,7 @@ std::optional<double> ParseDecimal(const std::wstring& text, size_t pos, size_t&
     for (++i; i < text.size() && IsDigit(text[i]); ++i, ++digits) ascii += static_cast<char>(text[i]);
   }
   if (digits == 0) return std::nullopt;
-  if (i < text.size() && (text[i] == L'E' || text[i] == L'e' || text[i] == L'D' || text[i] == L'd')) {
+  if (i < text.size() && IsExponentLetter(text[i], d_exponent)) {
     size_t j = i + 1;
     std::string exponent = "e";
     if (j < text.size() && (text[j] == L'+' || text[j] == L'-')) exponent += static_cast<char>(text[j++]);
@@ -75,7 +80,20 @@ std::optional<double> ParseDecimal(const std::wstring& text, size_t pos, size_t&
 
 std::optional<double> ParseNumberAt(const std::wstring& text, size_t pos, size_t& end) {
   if (pos < text.size() && text[pos] == L'&') return ParseRadixNumber(text, pos, end);
-  return ParseDecimal(text, pos, end);
+  return ParseDecimal(text, pos, end, true);
+}
+
+// The whole text, blanks around it allowed, as one number of `parse`.
+template <class Parse>
+std::optional<double> ParseWholeText(const std::wstring& text, Parse parse) {
+  size_t first = 0;
+  while (first < text.size() && IsBlank(text[first])) ++first;
+  size_t end = first;
+  std::optional<double> number = parse(text, first, end);
+  if (!number) return std::nullopt;
+  while (end < text.size() && IsBlank(text[end])) ++end;
+  if (end != text.size()) return std::nullopt;
+  return number;
 }
 
 }  // namespace
@@ -100,15 +118,12 @@ uint8_t ToByte(double value) {
   return static_cast<uint8_t>(whole);
 }
 
-std::optional<double> ParseNumber(const std::wstring& text) {
-  size_t first = 0;
-  while (first < text.size() && IsBlank(text[first])) ++first;
-  size_t end = first;
-  std::optional<double> number = ParseNumberAt(text, first, end);
-  if (!number) return std::nullopt;
-  while (end < text.size() && IsBlank(text[end])) ++end;
-  if (end != text.size()) return std::nullopt;
-  return number;
+std::optional<double> ParseNumber(const std::wstring& text) { return ParseWholeText(text, ParseNumberAt); }
+
+std::optional<double> ParseDecimalNumber(const std::wstring& text) {
+  return ParseWholeText(text, [](const std::wstring& t, size_t pos, size_t& end) {
+    return ParseDecimal(t, pos, end, false);
+  });
 }
 
 double TextToNumber(const std::wstring& text) {

@@ -21,6 +21,10 @@ uint8_t ToByte(double value);
 // sign, digits with an optional decimal point and exponent (E or D), or &H
 // hexadecimal / &O octal. Empty text or anything else gives no number.
 std::optional<double> ParseNumber(const std::wstring& text);
+// The whole text as a decimal number only: blanks around it, an optional
+// sign, digits with an optional decimal point and an optional exponent with
+// E. No hexadecimal, octal or D exponent.
+std::optional<double> ParseDecimalNumber(const std::wstring& text);
 // ParseNumber, failing with a TypeMismatch error when there is no number.
 double TextToNumber(const std::wstring& text);
 

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ansi.h"
 #include "conversions.h"
@@ -21,30 +23,43 @@ const wchar_t kKeyBgmFile[] = L"BGMﾌｧｲﾙ";
 
 namespace {
 
-const DWORD kValueBufferSize = 256;
+// A value is at most 255 bytes in the ANSI code page; reading takes enough
+// characters for that many bytes and cuts the rest.
+const size_t kValueBytes = 255;
+const DWORD kReadBufferLength = 1024;
 const size_t kNameLength = 128;
+
+// NOTE: the file is named by its wide path, so that a folder name outside the
+// ANSI code page names this folder and no other; the W calls still keep the
+// file in the ANSI code page. Section, key and value go through that code page
+// first, so they match and store exactly as the A calls would.
+std::wstring ThroughAnsi(const std::wstring& text) { return rt::FromAnsi(rt::ToAnsi(text)); }
 
 }  // namespace
 
 std::wstring SettingsFilePath() { return rt::ProgramFolder() + L"\\" + kSettingsFileName; }
 
 std::wstring IniRead(const std::wstring& section, const std::wstring& key, const std::wstring& file) {
-  char buffer[kValueBufferSize] = {};
-  GetPrivateProfileStringA(rt::ToAnsi(section).c_str(), rt::ToAnsi(key).c_str(), "", buffer, kValueBufferSize,
-                           rt::ToAnsi(file).c_str());
-  return rt::FromAnsi(buffer, sizeof buffer);
+  std::wstring buffer(kReadBufferLength, L'\0');
+  const DWORD length = GetPrivateProfileStringW(ThroughAnsi(section).c_str(), ThroughAnsi(key).c_str(), L"",
+                                                buffer.data(), kReadBufferLength, file.c_str());
+  buffer.resize(length);
+  const std::string bytes = rt::ToAnsi(buffer);
+  return rt::FromAnsi(bytes.data(), std::min<size_t>(bytes.size(), kValueBytes));
 }
 
 void IniWrite(const std::wstring& section, const std::wstring& key, const std::wstring& value,
               const std::wstring& file) {
-  WritePrivateProfileStringA(rt::ToAnsi(section.substr(0, kNameLength)).c_str(),
-                             rt::ToAnsi(key.substr(0, kNameLength)).c_str(), rt::ToAnsi(value).c_str(),
-                             rt::ToAnsi(file).c_str());
+  WritePrivateProfileStringW(ThroughAnsi(section.substr(0, kNameLength)).c_str(),
+                             ThroughAnsi(key.substr(0, kNameLength)).c_str(), ThroughAnsi(value).c_str(),
+                             file.c_str());
 }
 
 int16_t SettingNumberFromText(const std::wstring& text) {
   if (text.empty()) return 0;
-  return rt::ToInt16(std::floor(rt::TextToNumber(text)));
+  const std::optional<double> number = rt::ParseDecimalNumber(text);
+  if (!number) throw rt::Error(rt::ErrorNumber::TypeMismatch, "Type mismatch");
+  return rt::ToInt16(std::floor(*number));
 }
 
 void LoadSettings(Settings& settings, const std::wstring& file, const std::wstring& program_folder) {

@@ -48,8 +48,9 @@ bool FileExists(const std::wstring& path);
 // closing backslash ("C:\a\b.mp3" gives "C:\a", "C:\b.mp3" gives "C:").
 std::wstring FolderOf(const std::wstring& path);
 
-// A setting's value as read: empty gives 0; otherwise the number rounded
-// down, which must fit 16 bits; anything else fails (a run-time error).
+// A setting's value as read: empty gives 0; otherwise the decimal number
+// rounded down, which must fit 16 bits; anything else, hexadecimal and octal
+// forms among it, fails (a run-time error).
 int16_t SettingNumberFromText(const std::wstring& text);
 
 }  // namespace host

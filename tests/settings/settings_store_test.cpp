@@ -114,6 +114,12 @@ TEST_F(SettingsStore, FileContentsGiveTheFourSettings) {
       {L"[Other]\r\nBGM区分=1\r\n", 0, 0, L"", kProgramFolder},
       {L"[section]\r\nBGM区分=1\r\n", 1, 0, L"", kProgramFolder},  // names match without case
       {L"[Section]\r\nBGM区分=1\r\nBGM区分=2\r\n", 1, 0, L"", kProgramFolder},  // the first one counts
+      // Decimal only: hexadecimal, octal and D exponents are no numbers.
+      {L"[Section]\r\nBGM区分=&H7\r\nBGMﾘﾋﾟｰﾄ=&HFFFF\r\n", 0, 0, L"", kProgramFolder},
+      {L"[Section]\r\nBGM区分=&O7\r\nBGMﾘﾋﾟｰﾄ=&7\r\n", 0, 0, L"", kProgramFolder},
+      {L"[Section]\r\nBGM区分=1d1\r\nBGMﾘﾋﾟｰﾄ=1D1\r\n", 0, 0, L"", kProgramFolder},
+      {L"[Section]\r\nBGM区分=+1.9\r\nBGMﾘﾋﾟｰﾄ=1E1\r\n", 1, 10, L"", kProgramFolder},
+      {L"[Section]\r\nBGM区分=.5e1\r\nBGMﾘﾋﾟｰﾄ=1e\r\n", 5, 0, L"", kProgramFolder},
   };
   for (const auto& c : cases) {
     DeleteFileW(ini_.c_str());
@@ -171,6 +177,46 @@ TEST_F(SettingsStore, WritesTheKeysInTheAnsiCodePageAndReadsThemBack) {
   // Long section and key names are cut to 128 characters.
   host::IniWrite(std::wstring(200, L's'), std::wstring(200, L'k'), L"v", ini_);
   EXPECT_EQ(host::IniRead(std::wstring(128, L's'), std::wstring(128, L'k'), ini_), L"v");
+}
+
+// A folder whose name the ANSI code page lacks: the settings stay in that
+// folder's file, in the ANSI code page, whether the file exists beforehand or
+// not; the folder its name folds to gets nothing.
+TEST_F(SettingsStore, AFolderNamedOutsideTheCodePageKeepsItsOwnFile) {
+  if (GetACP() != 1252) GTEST_SKIP() << "shown under the Western code page";
+  const struct {
+    const wchar_t* folder;
+    const wchar_t* folded;  // what the code page makes of the name
+  } cases[] = {{L"zt-cafā", L"zt-cafa"}, {L"zt-설정", L"zt-??"}};
+  for (const auto& c : cases) {
+    for (const bool file_exists : {false, true}) {
+      SCOPED_TRACE(testing::Message() << testing::PrintToString(std::wstring(c.folder)) << " " << file_exists);
+      const std::wstring folder = dir_ + L"\\" + c.folder;
+      const std::wstring folded = dir_ + L"\\" + c.folded;
+      ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+      CreateDirectoryW(folded.c_str(), nullptr);
+      const std::wstring ini = folder + L"\\3D_Zentrope.ini";
+      if (file_exists) WriteBytes(ini, rt::ToAnsi(L"[Section]\r\nBGM区分=1\r\n"));
+      host::IniWrite(host::kSettingsSection, host::kKeyBgmKind, L" 2", ini);
+      host::IniWrite(host::kSettingsSection, host::kKeyBgmRepeat, L" 3", ini);
+      host::IniWrite(host::kSettingsSection, host::kKeyBgmFile, mp3_, ini);
+
+      const std::string bytes = ReadBytes(ini);
+      EXPECT_EQ(RawValue(bytes, rt::ToAnsi(host::kKeyBgmKind)), "2") << bytes;
+      EXPECT_EQ(RawValue(bytes, rt::ToAnsi(host::kKeyBgmFile)), rt::ToAnsi(mp3_)) << bytes;
+      EXPECT_EQ(bytes.find('\0'), std::string::npos) << "not in the ANSI code page";
+      EXPECT_EQ(GetFileAttributesW((folded + L"\\3D_Zentrope.ini").c_str()), INVALID_FILE_ATTRIBUTES);
+      host::Settings settings;
+      host::LoadSettings(settings, ini, folder);
+      EXPECT_EQ(settings.BgmKind, 2);
+      EXPECT_EQ(settings.BgmRepeat, 3);
+      EXPECT_EQ(settings.BgmFile, mp3_);
+
+      DeleteFileW(ini.c_str());
+      RemoveDirectoryW(folder.c_str());
+      RemoveDirectoryW(folded.c_str());
+    }
+  }
 }
 
 TEST_F(SettingsStore, FileExistsAndFolderOf) {
