@@ -231,27 +231,17 @@ class PrivateSession:
         self.dir = tempfile.mkdtemp(prefix="zentrope-private-")
 
     def __enter__(self):
-        subprocess.run(["bash", "-c", f'. "{REPO}/scripts/lib/wine.sh"; '
-                        f'zentrope_copy_prefix "{self.dir}/prefix"'], check=True, timeout=300)
-        out = subprocess.run(["bash", "-c", f'. "{REPO}/scripts/lib/wine.sh"; '
-                              f'zentrope_start_xvfb {self.size}'],
-                             check=True, capture_output=True, text=True, timeout=30).stdout.split()
-        self.xvfb_pid, number = int(out[0]), out[1]
-        os.makedirs(f"{self.dir}/home", exist_ok=True)
-        env_file = f"{self.dir}/env"
-        with open(env_file, "w") as f:
-            f.write(f"export DISPLAY=:{number}\nexport WINEPREFIX={self.dir}/prefix\n"
-                    f"export HOME={self.dir}/home\n"
-                    'export WINEDLLOVERRIDES="mscoree,mshtml="\nexport WINEDEBUG=-all\n')
-        self.session = Session(env_file=env_file)
-        subprocess.run(["bash", "-c", f'. "{REPO}/scripts/lib/wine.sh"; zentrope_start_wineserver'],
-                       env=self.session.env, check=True, timeout=120)
+        self._session_command(f"zentrope_start_session {self.dir} private {self.size}", timeout=300)
+        self.session = Session(env_file=f"{self.dir}/env")
         return self.session
 
     def __exit__(self, *exc):
-        subprocess.run(["wineserver", "-k"], env=self.session.env, timeout=30)
-        os.kill(self.xvfb_pid, signal.SIGTERM)
+        self._session_command(f"zentrope_stop_session {self.dir}", timeout=60)
         shutil.rmtree(self.dir, ignore_errors=True)
+
+    def _session_command(self, command, timeout):
+        subprocess.run(["bash", "-c", f'. "{REPO}/scripts/lib/wine.sh" && {command}'],
+                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True, timeout=timeout)
 
 
 class SessionTestCase(unittest.TestCase):
