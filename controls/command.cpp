@@ -7,30 +7,13 @@
 #include "conversions.h"
 #include "errors.h"
 #include "font.h"
+#include "gdi_scope.h"
 
 namespace controls {
 
 namespace {
 
 constexpr UINT kPollIntervalMs = 100;
-
-// A picture selected into a memory DC for copying from it.
-class PictureDc {
- public:
-  explicit PictureDc(const rt::Picture& picture) : dc_(CreateCompatibleDC(nullptr)) {
-    if (dc_) old_ = SelectObject(dc_, picture.Handle());
-  }
-  ~PictureDc() {
-    if (!dc_) return;
-    SelectObject(dc_, old_);
-    DeleteDC(dc_);
-  }
-  HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-  HGDIOBJ old_ = nullptr;
-};
 
 }  // namespace
 
@@ -222,10 +205,8 @@ void Command::PaintState(StatePicture picture) {
   PaintGradient();
   const int w = RoundedWidth(), h = RoundedHeight();
   const rt::Picture& source = pictures_[picture];
-  if (source && hDC()) {
-    PictureDc picture_dc(source);
-    CopyFramePieces(hDC(), w, h, picture_dc.Get());
-  }
+  rt::GdiScope picture_dc = rt::GdiScope::MemoryDc(nullptr);
+  if (hDC() && picture_dc.Select(source.Handle())) CopyFramePieces(hDC(), w, h, picture_dc.Dc());
   Refresh();
   LblMsg.Move(0, (h - LblMsg.Height() - 20) / 2.0, w, LblMsg.Height());
   for (rt::LineShape* line : {&LeftLine, &TopLine, &BottomLine, &RightLine}) line->SetVisible(false);

@@ -20,8 +20,6 @@ class ComboBox : public ChildControl {
   void SetText(const std::wstring& text);
   // Appends an item to the list; the edit text stays as it is.
   void AddItem(const std::wstring& item);
-  int ListCount() const { return static_cast<int>(items_.size()); }
-  const std::wstring& List(int index) const { return items_.at(index); }
   void SetFont(const Font& font);
 
   HWND ControlWindow() const override;

@@ -8,6 +8,7 @@
 #include "child_control.h"
 #include "conversions.h"
 #include "environment.h"
+#include "gdi_scope.h"
 #include "solid_fill.h"
 #include "timer.h"
 #include "windowless.h"
@@ -15,26 +16,6 @@
 namespace rt {
 
 namespace {
-
-// A memory DC with a bitmap of the given size, restored and freed on leaving.
-class BackBuffer {
- public:
-  BackBuffer(HDC like, int width, int height)
-      : dc_(CreateCompatibleDC(like)), bitmap_(CreateCompatibleBitmap(like, std::max(width, 1), std::max(height, 1))) {
-    old_ = SelectObject(dc_, bitmap_);
-  }
-  ~BackBuffer() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC Dc() const { return dc_; }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-};
 
 int ShiftFromKeys(WPARAM keys) {
   int shift = 0;
@@ -56,10 +37,7 @@ int ButtonsFromKeys(WPARAM keys) {
 
 Container::Container() : back_colour_(GetSysColor(COLOR_BTNFACE)) {}
 
-Container::~Container() {
-  DestroyContainerWindow();
-  ReleaseImage();
-}
+Container::~Container() { DestroyContainerWindow(); }
 
 double Container::ScaleWidth() const {
   RECT client = {};
@@ -95,38 +73,18 @@ void Container::SetBackColor(COLORREF colour) {
 }
 
 void Container::Cls() {
-  if (!image_dc_) return;
-  FillSolid(image_dc_, {0, 0, image_size_.cx, image_size_.cy}, back_colour_);
+  if (!image_) return;
+  FillSolid(image_.Dc(), {0, 0, image_size_.cx, image_size_.cy}, back_colour_);
   InvalidateImage();
 }
 
 void Container::Line(double x1, double y1, double x2, double y2, COLORREF colour) {
-  if (!image_dc_) return;
-  HPEN pen = CreatePen(PS_SOLID, 1, colour);
-  HGDIOBJ old = SelectObject(image_dc_, pen);
-  MoveToEx(image_dc_, ToPixelsX(x1), ToPixelsY(y1), nullptr);
-  LineTo(image_dc_, ToPixelsX(x2), ToPixelsY(y2));
-  SelectObject(image_dc_, old);
-  DeleteObject(pen);
+  if (!image_) return;
+  GdiScope pen(image_.Dc());
+  if (!pen.SelectNew(CreatePen(PS_SOLID, 1, colour))) return;
+  MoveToEx(pen.Dc(), ToPixelsX(x1), ToPixelsY(y1), nullptr);
+  LineTo(pen.Dc(), ToPixelsX(x2), ToPixelsY(y2));
   InvalidateImage();
-}
-
-void Container::PaintPicture(const Picture& picture, double dest_x, double dest_y, double dest_width,
-                             double dest_height, double src_x, double src_y, double src_width, double src_height) {
-  if (!image_dc_ || !picture) return;
-  HDC source = CreateCompatibleDC(image_dc_);
-  HGDIOBJ old = SelectObject(source, picture.Handle());
-  SetStretchBltMode(image_dc_, COLORONCOLOR);
-  StretchBlt(image_dc_, ToPixelsX(dest_x), ToPixelsY(dest_y), ToPixelsX(dest_width), ToPixelsY(dest_height),
-             source, ToPixelsX(src_x), ToPixelsY(src_y), ToPixelsX(src_width), ToPixelsY(src_height), SRCCOPY);
-  SelectObject(source, old);
-  DeleteDC(source);
-  InvalidateImage();
-}
-
-void Container::PaintPicture(const Picture& picture, double dest_x, double dest_y, double src_x, double src_y,
-                             double src_width, double src_height) {
-  PaintPicture(picture, dest_x, dest_y, src_width, src_height, src_x, src_y, src_width, src_height);
 }
 
 void Container::Refresh() {
@@ -210,35 +168,25 @@ void Container::RaiseResizeIfChanged() {
 void Container::GrowImage(int width, int height) {
   width = std::max<int>(width, image_size_.cx);
   height = std::max<int>(height, image_size_.cy);
-  if (image_dc_ && width == image_size_.cx && height == image_size_.cy) return;
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max(width, 1), std::max(height, 1));
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  FillSolid(dc, {0, 0, width, height}, back_colour_);
-  if (image_dc_) BitBlt(dc, 0, 0, image_size_.cx, image_size_.cy, image_dc_, 0, 0, SRCCOPY);
-  ReleaseImage();
-  image_dc_ = dc;
-  image_bitmap_ = bitmap;
-  image_old_bitmap_ = old;
+  if (image_ && width == image_size_.cx && height == image_size_.cy) return;
+  // A failed grow keeps the image there is.
+  GdiScope grown = GdiScope::MemoryBitmap(nullptr, width, height);
+  if (!grown) return;
+  FillSolid(grown.Dc(), {0, 0, width, height}, back_colour_);
+  if (image_) BitBlt(grown.Dc(), 0, 0, image_size_.cx, image_size_.cy, image_.Dc(), 0, 0, SRCCOPY);
+  image_ = std::move(grown);
   image_size_ = {width, height};
 }
 
 void Container::ReleaseImage() {
-  if (!image_dc_) return;
-  SelectObject(image_dc_, image_old_bitmap_);
-  DeleteObject(image_bitmap_);
-  DeleteDC(image_dc_);
-  image_dc_ = nullptr;
-  image_bitmap_ = nullptr;
+  image_ = GdiScope(nullptr);
   image_size_ = {0, 0};
 }
 
 void Container::PaintBackground(HDC dc, int width, int height) const {
   FillSolid(dc, {0, 0, width, height}, back_colour_);
-  if (image_dc_) BitBlt(dc, 0, 0, std::min<int>(width, image_size_.cx), std::min<int>(height, image_size_.cy),
-                        image_dc_, 0, 0, SRCCOPY);
+  if (image_) BitBlt(dc, 0, 0, std::min<int>(width, image_size_.cx), std::min<int>(height, image_size_.cy),
+                     image_.Dc(), 0, 0, SRCCOPY);
 }
 
 void Container::RenderContent(HDC dc, const RECT& area) const {
@@ -247,7 +195,8 @@ void Container::RenderContent(HDC dc, const RECT& area) const {
   if (window_) GetClientRect(window_, &client);
   const int full_width = std::max<int>(client.right, area.right);
   const int full_height = std::max<int>(client.bottom, area.bottom);
-  BackBuffer full(dc, full_width, full_height);
+  GdiScope full = GdiScope::MemoryBitmap(dc, full_width, full_height);
+  if (!full) return;
   PaintBackground(full.Dc(), full_width, full_height);
   for (const Windowless* control : windowless_)
     if (control->Visible()) control->Draw(full.Dc());
@@ -300,7 +249,7 @@ void Container::HandleMouse(UINT message, WPARAM wparam, LPARAM lparam) {
       if (target->MouseDown) target->MouseDown(button, shift, x - left, y - top);
     } else {
       if (target->MouseUp) target->MouseUp(button, shift, x - left, y - top);
-      if (target->Click && PtInRect(&target->BoundsPixels(), point)) target->Click();
+      if (button == kLeftButton && target->Click && PtInRect(&target->BoundsPixels(), point)) target->Click();
     }
   } else if (message == WM_MOUSEMOVE) {
     OnMouseMove(held, shift, x, y);
@@ -319,10 +268,6 @@ void Container::HandleMouse(UINT message, WPARAM wparam, LPARAM lparam) {
 bool Container::HandleSetCursor(LPARAM lparam) {
   if (CurrentMousePointer() == MousePointer::Hourglass) {
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    return true;
-  }
-  if (CurrentMousePointer() == MousePointer::Arrow) {
-    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     return true;
   }
   if (LOWORD(lparam) != HTCLIENT) return false;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "font.h"
-#include "picture.h"
+#include "gdi_scope.h"
 
 namespace rt {
 
@@ -33,7 +33,6 @@ class Container {
 
   // Drawing coordinates, control positions and ScaleWidth/ScaleHeight are in
   // this scale.
-  ScaleMode GetScaleMode() const { return scale_mode_; }
   void SetScaleMode(ScaleMode mode) { scale_mode_ = mode; }
   double ScaleWidth() const;   // inner width
   double ScaleHeight() const;  // inner height
@@ -49,14 +48,9 @@ class Container {
 
   // The persistent image: what is drawn here stays when the window is
   // covered and uncovered. Windowless controls are painted over it.
-  HDC hDC() const { return image_dc_; }
+  HDC hDC() const { return image_.Dc(); }
   void Cls();
   void Line(double x1, double y1, double x2, double y2, COLORREF colour);
-  // Copies a region of a picture; the unscaled form keeps the source size.
-  void PaintPicture(const Picture& picture, double dest_x, double dest_y, double dest_width, double dest_height,
-                    double src_x, double src_y, double src_width, double src_height);
-  void PaintPicture(const Picture& picture, double dest_x, double dest_y, double src_x, double src_y,
-                    double src_width, double src_height);
   // Shows what has been drawn now.
   void Refresh();
 
@@ -84,7 +78,7 @@ class Container {
   // Whether a change of the window's size raises OnResize yet.
   virtual bool RaisesResize() const { return true; }
   // True while no event of this window may run (the process is ending).
-  virtual bool EventsSuppressed() const;
+  bool EventsSuppressed() const;
   // Paints what lies under the windowless controls into a back buffer of
   // the client size: the persistent image, by default.
   virtual void PaintBackground(HDC dc, int width, int height) const;
@@ -116,9 +110,7 @@ class Container {
   ScaleMode scale_mode_ = ScaleMode::Twips;
   COLORREF back_colour_;
   Font font_;
-  HDC image_dc_ = nullptr;
-  HBITMAP image_bitmap_ = nullptr;
-  HGDIOBJ image_old_bitmap_ = nullptr;
+  GdiScope image_{nullptr};  // the persistent image: a memory DC and its bitmap
   SIZE image_size_ = {0, 0};
   SIZE reported_size_ = {-1, -1};
   std::vector<Windowless*> windowless_;  // back to front

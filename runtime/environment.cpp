@@ -100,10 +100,6 @@ ProcessHandle StartProgram(const std::wstring& path) {
   return ProcessHandle(process.hProcess);
 }
 
-void DeleteFileOrFail(const std::wstring& path) {
-  if (!DeleteFileW(path.c_str())) throw Error(ErrorNumber::FileNotFound, "File not found");
-}
-
 void OpenForReadingOrFail(const std::wstring& path) {
   HANDLE file = path.empty() ? INVALID_HANDLE_VALUE
                              : CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,

@@ -23,7 +23,7 @@ double TwipsPerPixelY();
 double ScreenWidthTwips();
 double ScreenHeightTwips();
 
-enum class MousePointer { Default, Arrow, Hourglass };
+enum class MousePointer { Default, Hourglass };
 // The pointer shown over every window of the program; Default lets each
 // window and control choose its own.
 void SetMousePointer(MousePointer pointer);
@@ -54,9 +54,6 @@ class ProcessHandle {
 // window that gets the focus; returns once the process exists. Fails with a
 // FileNotFound error when it cannot be started.
 ProcessHandle StartProgram(const std::wstring& path);
-
-// Deletes a file; fails with a FileNotFound error when it cannot.
-void DeleteFileOrFail(const std::wstring& path);
 
 // Opens an existing file for reading and closes it again; fails with a
 // FileNotFound error when that is not possible (no file, a folder, no access).

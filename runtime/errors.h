@@ -12,8 +12,6 @@ enum class ErrorNumber : int {
   Overflow = 6,
   TypeMismatch = 13,
   FileNotFound = 53,
-  PathFileAccess = 75,
-  ObjectNotSet = 91,
 };
 
 // A failing statement: a conversion that cannot be made, a platform call that

@@ -28,7 +28,6 @@ DWORD Form::Style() const {
   DWORD style = WS_CLIPCHILDREN;
   if (Border == BorderStyle::None) return style;
   style |= WS_CAPTION;
-  if (Border == BorderStyle::Sizable) style |= WS_THICKFRAME;
   if (ControlBox) {
     style |= WS_SYSMENU;
     if (MinButton) style |= WS_MINIMIZEBOX;
@@ -99,10 +98,6 @@ void Form::Show(bool modal) {
   }
   for (HWND window : disabled)
     if (IsWindow(window)) EnableWindow(window, TRUE);
-}
-
-void Form::Hide() {
-  if (hWnd()) ShowWindow(hWnd(), SW_HIDE);
 }
 
 void Form::Unload(UnloadMode mode) {

@@ -8,7 +8,7 @@
 
 namespace rt {
 
-enum class BorderStyle { None, FixedSingle, Sizable };
+enum class BorderStyle { None, FixedSingle };
 
 // Why a form is being unloaded, as its query-unload event is told.
 enum class UnloadMode { ControlMenu = 0, Code = 1, WindowsSession = 2 };
@@ -19,7 +19,7 @@ class Form : public Container {
   ~Form() override;
 
   // Design-time settings; they take effect when the form is loaded.
-  BorderStyle Border = BorderStyle::Sizable;
+  BorderStyle Border = BorderStyle::FixedSingle;
   bool ControlBox = true;
   bool MinButton = true;
   bool MaxButton = true;
@@ -36,7 +36,6 @@ class Form : public Container {
   // Loads the form if needed and shows it. Shown modally, the call returns
   // once the form has been unloaded or hidden.
   void Show(bool modal = false);
-  void Hide();
   // Runs the query-unload event, then the unload event (either may cancel),
   // then destroys the window. Unloading a form that is not loaded does nothing.
   void Unload(UnloadMode mode = UnloadMode::Code);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gdi_scope.h"
+
 namespace rt {
 
 void Image::SetPicture(const Picture& picture) {
@@ -15,11 +17,8 @@ void Image::Draw(HDC dc) const {
   const int width = std::min<int>(picture_.Width(), box.right - box.left);
   const int height = std::min<int>(picture_.Height(), box.bottom - box.top);
   if (width <= 0 || height <= 0) return;
-  HDC source = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(source, picture_.Handle());
-  BitBlt(dc, box.left, box.top, width, height, source, 0, 0, SRCCOPY);
-  SelectObject(source, old);
-  DeleteDC(source);
+  GdiScope source = GdiScope::MemoryDc(dc);
+  if (source.Select(picture_.Handle())) BitBlt(dc, box.left, box.top, width, height, source.Dc(), 0, 0, SRCCOPY);
 }
 
 }  // namespace rt

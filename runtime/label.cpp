@@ -1,6 +1,7 @@
 #include "label.h"
 
 #include "container.h"
+#include "gdi_scope.h"
 #include "solid_fill.h"
 
 namespace rt {
@@ -63,20 +64,17 @@ void Label::SetBorder(bool single_line) {
 UINT Label::TextFormat() const {
   UINT format = DT_NOPREFIX;
   if (alignment_ == Alignment::Center) format |= DT_CENTER;
-  if (alignment_ == Alignment::Right) format |= DT_RIGHT;
   format |= word_wrap_ ? DT_WORDBREAK : DT_SINGLELINE;
   return format;
 }
 
 void Label::FitToText() {
   if (!auto_size_) return;
-  HDC screen = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(screen, gdi_font_.Get());
+  GdiScope measure = GdiScope::MemoryDc(nullptr);
+  if (!measure.Select(gdi_font_.Get())) return;
   RECT text = {0, 0, BoundsPixels().right - BoundsPixels().left, 0};
-  DrawTextW(screen, caption_.c_str(), static_cast<int>(caption_.size()), &text,
-            (TextFormat() & ~DT_CENTER & ~DT_RIGHT) | DT_CALCRECT);
-  SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
+  DrawTextW(measure.Dc(), caption_.c_str(), static_cast<int>(caption_.size()), &text,
+            (TextFormat() & ~DT_CENTER) | DT_CALCRECT);
   const int frame = border_ ? 2 : 0;
   const RECT& bounds = BoundsPixels();
   SetBoundsPixels({bounds.left, bounds.top, bounds.left + text.right + frame, bounds.top + text.bottom + frame});
@@ -84,14 +82,14 @@ void Label::FitToText() {
 
 void Label::Draw(HDC dc) const {
   RECT box = BoundsPixels();
-  const int saved = SaveDC(dc);
+  GdiScope scope(dc);
   IntersectClipRect(dc, box.left, box.top, box.right, box.bottom);
   if (!transparent_) FillSolid(dc, box, back_colour_);
   if (border_) {
     FrameRect(dc, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     InflateRect(&box, -1, -1);
   }
-  SelectObject(dc, gdi_font_.Get());
+  scope.Select(gdi_font_.Get());
   SetBkMode(dc, TRANSPARENT);
   const int length = static_cast<int>(caption_.size());
   if (Enabled()) {
@@ -106,7 +104,6 @@ void Label::Draw(HDC dc) const {
     SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     DrawTextW(dc, caption_.c_str(), length, &box, TextFormat());
   }
-  RestoreDC(dc, saved);
 }
 
 }  // namespace rt

@@ -9,7 +9,7 @@
 
 namespace rt {
 
-enum class Alignment { Left, Right, Center };
+enum class Alignment { Left, Center };
 
 class Label : public Windowless {
  public:
@@ -21,10 +21,8 @@ class Label : public Windowless {
   void SetFont(const Font& font);
   COLORREF ForeColor() const { return fore_colour_; }
   void SetForeColor(COLORREF colour);
-  COLORREF BackColor() const { return back_colour_; }
   void SetBackColor(COLORREF colour);
   // A transparent label shows what lies under it between its letters.
-  bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
   void SetAlignment(Alignment alignment);
   void SetWordWrap(bool wrap);

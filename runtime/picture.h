@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <string>
 
 namespace rt {
 
@@ -14,9 +13,6 @@ class Picture {
   Picture() = default;
   // Takes ownership of the bitmap.
   static Picture FromBitmap(HBITMAP bitmap);
-  // Decodes a BMP, JPEG or GIF held in memory; an empty picture when the
-  // bytes are not a picture.
-  static Picture FromBytes(const void* data, size_t size);
   // A bitmap resource of the module; an empty picture when there is none.
   static Picture FromBitmapResource(HINSTANCE module, int id);
 

@@ -89,6 +89,5 @@ void PropertyBag::WriteProperty(const std::wstring& key, const PropertyValue& va
   if (!ValuesEqual(value, write_default)) entries_.push_back({key, value});
 }
 
-bool PropertyBag::Contains(const std::wstring& key) const { return Find(key) != nullptr; }
 
 }  // namespace rt

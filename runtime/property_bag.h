@@ -33,8 +33,6 @@ class PropertyBag {
   // Stores the value, or leaves the key out when the value equals
   // write_default.
   void WriteProperty(const std::wstring& key, const PropertyValue& value, const PropertyValue& write_default);
-  bool Contains(const std::wstring& key) const;
-  size_t Count() const { return entries_.size(); }
 
  private:
   struct Entry {

@@ -31,9 +31,9 @@
 // a form is loaded, and rt::EndProcess() ends it at once.
 //
 // A user control derives from rt::UserControl and is a member of its form or
-// picture box. It reads its stored values in OnReadProperties (or starts
-// fresh in OnInitProperties) when its window is made, draws on its surface
-// (hDC, PaintPicture, Line, Refresh), gets OnResize, OnMouseDown/Move/Up and
+// picture box. It reads its stored values in OnReadProperties (when the form
+// stored any) when its window is made, draws on its surface (hDC, Line,
+// Refresh), gets OnResize, OnMouseDown/Move/Up and
 // OnGotFocus/OnLostFocus, and reports changes with PropertyChanged:
 //
 //   void OnReadProperties(const rt::PropertyBag& bag) override {
@@ -45,7 +45,7 @@
 //
 // Routines in the ignore-errors mode run each statement through
 // rt::SkipOnError([&] { ... }); failing run-time operations (conversions,
-// StartProgram, DeleteFileOrFail, ...) throw rt::Error.
+// StartProgram, OpenForReadingOrFail, ...) throw rt::Error.
 #pragma once
 
 #include "ansi.h"

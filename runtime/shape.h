@@ -8,10 +8,10 @@ namespace rt {
 
 enum class LineStyle { Solid, Dot };
 
-// What both outlines have: the pen they are drawn with, and no mouse input.
+// What both outlines have: the black pen they are drawn with, and no mouse
+// input.
 class Outline : public Windowless {
  public:
-  COLORREF BorderColor = RGB(0, 0, 0);
   LineStyle BorderStyle = LineStyle::Solid;
   // Inverts what lies under the outline instead of drawing a colour.
   bool InvertDraw = false;
@@ -28,18 +28,12 @@ class Shape : public Outline {
   void Draw(HDC dc) const override;
 };
 
+// A line from the top-left to the bottom-right corner of its bounds.
 class LineShape : public Outline {
  public:
   explicit LineShape(Container& parent) : Outline(parent) {}
 
-  // End points in the parent's scale.
-  void SetPoints(double x1, double y1, double x2, double y2);
-
   void Draw(HDC dc) const override;
-
- private:
-  POINT from_ = {0, 0};
-  POINT to_ = {0, 0};
 };
 
 }  // namespace rt

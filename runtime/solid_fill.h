@@ -3,12 +3,14 @@
 
 #include <windows.h>
 
+#include "gdi_scope.h"
+
 namespace rt {
 
-inline void FillSolid(HDC dc, const RECT& area, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &area, brush);
-  DeleteObject(brush);
+inline bool FillSolid(HDC dc, const RECT& area, COLORREF colour) {
+  GdiScope brush(dc);
+  return brush.SelectNew(CreateSolidBrush(colour)) &&
+         PatBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, PATCOPY);
 }
 
 }  // namespace rt

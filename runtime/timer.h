@@ -22,7 +22,6 @@ class Timer {
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  UINT Interval() const { return interval_; }
   // A new interval restarts the count.
   void SetInterval(UINT interval_ms);
 

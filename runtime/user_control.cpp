@@ -34,11 +34,7 @@ void UserControl::CreateIn(HWND parent_window) {
                              BoundsPixels(), parent_window)) {
     return;
   }
-  if (stored_) {
-    OnReadProperties(*stored_);
-  } else {
-    OnInitProperties();
-  }
+  if (stored_) OnReadProperties(*stored_);
   ready_ = true;
   RaiseResizeIfChanged();
 }

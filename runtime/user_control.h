@@ -20,16 +20,17 @@ class UserControl : public Container, public ChildControl {
 
   // The values the form stored for this instance. Given before the control's
   // window is made, they are read back through OnReadProperties; without
-  // them the control starts fresh through OnInitProperties.
+  // them the control starts fresh.
   void SetStoredProperties(const PropertyBag& stored) { stored_ = stored; }
-  // Saves the instance's properties (OnWriteProperties) into a store.
+  // Saves the instance's properties (OnWriteProperties) into a store. The
+  // programs have no designer that saves; only tests reach this.
   void SaveProperties(PropertyBag& bag) { OnWriteProperties(bag); }
   // The property-changed notice: a designer would save the named property.
   void PropertyChanged(const std::wstring& name) { changed_.push_back(name); }
+  // The notices given so far; with no designer, only tests read them.
   const std::vector<std::wstring>& ChangedProperties() const { return changed_; }
 
   const Font& AmbientFont() const { return Parent().GetFont(); }
-  HWND ContainerHwnd() const { return Parent().hWnd(); }
   // The control's own size in twips.
   double WidthTwips() const;
   double HeightTwips() const;
@@ -43,7 +44,6 @@ class UserControl : public Container, public ChildControl {
   void CreateIn(HWND parent_window) override;
 
  protected:
-  virtual void OnInitProperties() {}
   virtual void OnReadProperties(const PropertyBag& /*bag*/) {}
   virtual void OnWriteProperties(PropertyBag& /*bag*/) {}
   virtual void OnGotFocus() {}

@@ -21,12 +21,12 @@ class Windowless : public Placement {
 
   // Mouse events, the position relative to the control in the parent's scale.
   std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
-  // A press and release of a button over the control.
+  // A press and release of the left button over the control.
   std::function<void()> Click;
 
   virtual void Draw(HDC dc) const = 0;
   // Whether the control takes the mouse at this client pixel.
-  virtual bool HitTest(POINT point) const;
+  bool HitTest(POINT point) const;
 
  protected:
   virtual bool TakesMouse() const { return true; }

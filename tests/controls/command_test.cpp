@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "command_layout.h"
 #include "gdi_font.h"
+#include "gdi_scope.h"
 #include "runtime.h"
+#include "solid_picture.h"
+#include "stored_keys.h"
 
 namespace controls {
 namespace {
@@ -19,26 +23,14 @@ using P = StatePicture;
 const COLORREF kPictureColours[kStatePictureCount] = {RGB(200, 0, 0),   RGB(0, 200, 0),   RGB(0, 0, 200),
                                                       RGB(200, 200, 0), RGB(0, 200, 200), RGB(200, 0, 200)};
 
-rt::Picture SolidPicture(COLORREF colour) {
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, kStatePictureWidth, kStatePictureHeight);
-  HDC dc = CreateCompatibleDC(screen);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  HBRUSH brush = CreateSolidBrush(colour);
-  RECT all = {0, 0, kStatePictureWidth, kStatePictureHeight};
-  FillRect(dc, &all, brush);
-  DeleteObject(brush);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  return rt::Picture::FromBitmap(bitmap);
-}
-
 StatePictures TestPictures() {
   StatePictures pictures;
-  for (int i = 0; i < kStatePictureCount; ++i) pictures.Pictures[i] = SolidPicture(kPictureColours[i]);
+  for (int i = 0; i < kStatePictureCount; ++i)
+    pictures.Pictures[i] = SolidPicture(kPictureColours[i], kStatePictureWidth, kStatePictureHeight);
   return pictures;
 }
+
+const std::vector<std::wstring> kStoreKeys = {L"Enabled", L"Caption", L"Font", L"FirstRun", L"FontColour", L"Visible"};
 
 rt::Font CaptionFont() {
   rt::Font font;
@@ -140,15 +132,14 @@ TEST_F(CommandControl, RestoredButtonsComeBackEnabledWithTheirCaptionAndFont) {
 TEST_F(CommandControl, TheStoreKeepsOnlyWhatDiffersFromItsDefaults) {
   rt::PropertyBag saved;
   form_.Wide.SaveProperties(saved);
-  EXPECT_EQ(saved.Count(), 2u);
-  EXPECT_TRUE(saved.Contains(L"caption"));
-  EXPECT_TRUE(saved.Contains(L"Font"));
+  EXPECT_EQ(StoredKeys(saved, kStoreKeys), (std::vector<std::wstring>{L"Caption", L"Font"}));
+  EXPECT_TRUE(IsStored(saved, L"caption"));
 
   // "Command" is the write default but not the read default.
   form_.Wide.SetCaption(L"Command");
   rt::PropertyBag plain;
   form_.Wide.SaveProperties(plain);
-  EXPECT_FALSE(plain.Contains(L"Caption"));
+  EXPECT_FALSE(IsStored(plain, L"Caption"));
   ButtonForm other;
   other.Wide.SetStoredProperties(plain);
   other.Load();
@@ -168,7 +159,8 @@ TEST_F(CommandControl, TheStoreKeepsOnlyWhatDiffersFromItsDefaults) {
   EXPECT_EQ(third.Wide.Visible(), 0);
   rt::PropertyBag again;
   third.Wide.SaveProperties(again);
-  EXPECT_EQ(again.Count(), 5u);  // with Caption "Command1"
+  EXPECT_EQ(StoredKeys(again, kStoreKeys),  // with Caption "Command1"
+            (std::vector<std::wstring>{L"Enabled", L"Caption", L"FirstRun", L"FontColour", L"Visible"}));
   EXPECT_FALSE(rt::ValueToBool(again.ReadProperty(L"Enabled", true)));
   EXPECT_EQ(rt::ValueToInt32(again.ReadProperty(L"FontColour", 0)), static_cast<int32_t>(RGB(1, 2, 3)));
   EXPECT_EQ(rt::ValueToInt32(again.ReadProperty(L"FirstRun", 1)), 0);
@@ -336,8 +328,9 @@ TEST(CaptionFont, ShowsJapaneseInAProportionalFace) {
   font.Size = 9.75;
   font.Charset = 128;
   rt::GdiFont gdi(font);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, gdi.Get());
+  rt::GdiScope scope = rt::GdiScope::MemoryDc(nullptr);
+  ASSERT_TRUE(scope.Select(gdi.Get()));
+  HDC dc = scope.Dc();
   TEXTMETRICW metrics = {};
   GetTextMetricsW(dc, &metrics);
   EXPECT_TRUE(metrics.tmPitchAndFamily & TMPF_FIXED_PITCH);  // set means variable pitch
@@ -347,8 +340,6 @@ TEST(CaptionFont, ShowsJapaneseInAProportionalFace) {
   GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), reinterpret_cast<WORD*>(glyphs.data()),
                    GGI_MARK_NONEXISTING_GLYPHS);
   for (size_t i = 0; i < text.size(); ++i) EXPECT_NE(static_cast<WORD>(glyphs[i]), 0xFFFF) << i;
-  SelectObject(dc, old);
-  DeleteDC(dc);
 }
 
 }  // namespace

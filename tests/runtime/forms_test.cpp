@@ -212,7 +212,6 @@ TEST(Environment, ArgumentsFollowTheProgramPath) {
   EXPECT_THROW(rt::OpenForReadingOrFail(folder), rt::Error);  // a folder is not a file
   EXPECT_THROW(rt::OpenForReadingOrFail(folder + L"\\missing.file"), rt::Error);
   EXPECT_THROW(rt::OpenForReadingOrFail(L""), rt::Error);
-  EXPECT_THROW(rt::DeleteFileOrFail(folder + L"\\missing.file"), rt::Error);
   EXPECT_THROW(rt::StartProgram(folder + L"\\missing.exe"), rt::Error);
 }
 

@@ -1,5 +1,6 @@
 #include "errors.h"
 #include "property_bag.h"
+#include "stored_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(PropertyBag, ReadsDefaultsAndLeavesOutWriteDefaults) {
   // A caption equal to its write default is not stored, so it comes back as
   // the different read default.
   bag.WriteProperty(L"Caption", std::wstring(L"Command"), std::wstring(L"Command"));
-  EXPECT_FALSE(bag.Contains(L"Caption"));
+  EXPECT_FALSE(IsStored(bag, L"Caption"));
   EXPECT_EQ(rt::ValueToText(bag.ReadProperty(L"Caption", std::wstring(L"Command1"))), L"Command1");
 
   bag.WriteProperty(L"Caption", std::wstring(L"設定"), std::wstring(L"Command"));
@@ -23,7 +24,7 @@ TEST(PropertyBag, ReadsDefaultsAndLeavesOutWriteDefaults) {
 
   // A number equals a text that reads as it: FirstRun 1 against "1".
   bag.WriteProperty(L"FirstRun", int32_t{1}, std::wstring(L"1"));
-  EXPECT_FALSE(bag.Contains(L"FirstRun"));
+  EXPECT_FALSE(IsStored(bag, L"FirstRun"));
   EXPECT_EQ(rt::ValueToByte(bag.ReadProperty(L"FirstRun", std::wstring(L"1"))), 1);
   bag.WriteProperty(L"FirstRun", int32_t{0}, std::wstring(L"1"));
   EXPECT_EQ(rt::ValueToByte(bag.ReadProperty(L"FIRSTRUN", std::wstring(L"1"))), 0);
@@ -32,7 +33,7 @@ TEST(PropertyBag, ReadsDefaultsAndLeavesOutWriteDefaults) {
   EXPECT_FALSE(rt::ValueToBool(bag.ReadProperty(L"enabled", true)));
   // Writing the default again removes the stored value.
   bag.WriteProperty(L"ENABLED", true, true);
-  EXPECT_FALSE(bag.Contains(L"Enabled"));
+  EXPECT_FALSE(IsStored(bag, L"Enabled"));
   EXPECT_TRUE(rt::ValueToBool(bag.ReadProperty(L"Enabled", true)));
 }
 
@@ -44,7 +45,7 @@ TEST(PropertyBag, FontsAndConversions) {
   gothic.Charset = 128;
   PropertyBag bag;
   bag.WriteProperty(L"Font", ambient, ambient);
-  EXPECT_FALSE(bag.Contains(L"Font"));
+  EXPECT_FALSE(IsStored(bag, L"Font"));
   bag.WriteProperty(L"Font", gothic, ambient);
   EXPECT_EQ(rt::ValueToFont(bag.ReadProperty(L"font", ambient)), gothic);
 

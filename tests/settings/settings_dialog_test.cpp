@@ -132,11 +132,13 @@ TEST_F(SettingsDialog, TheRepeatBoxShowsTheTrackInTheHashFormat) {
     Zentrope_P dialog(settings_, ini_);
     dialog.Load();
     EXPECT_EQ(dialog.RepeatBox().Text(), repeat == 0 ? L"" : L"7");
-    ASSERT_EQ(dialog.RepeatBox().ListCount(), 31);
-    EXPECT_EQ(dialog.RepeatBox().List(0), L"");
-    EXPECT_EQ(dialog.RepeatBox().List(1), L"1");
-    EXPECT_EQ(dialog.RepeatBox().List(30), L"30");
-    EXPECT_EQ(SendMessageW(dialog.RepeatBox().ControlWindow(), CB_GETCOUNT, 0, 0), 31);
+    const HWND box = dialog.RepeatBox().ControlWindow();
+    ASSERT_EQ(SendMessageW(box, CB_GETCOUNT, 0, 0), 31);
+    for (int item : {0, 1, 30}) {
+      wchar_t text[8] = {};
+      SendMessageW(box, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text));
+      EXPECT_EQ(std::wstring(text), item == 0 ? L"" : std::to_wstring(item));
+    }
     ClickButton(dialog.SetButton());
     EXPECT_EQ(Ini(), Expected(L" 0", repeat == 0 ? L" 0" : L" 7", L""));
     DeleteFileW(ini_.c_str());
