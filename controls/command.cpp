@@ -5,6 +5,7 @@
 #include "command_layout.h"
 #include "command_paint.h"
 #include "conversions.h"
+#include "environment.h"
 #include "errors.h"
 #include "font.h"
 #include "gdi_scope.h"
@@ -206,7 +207,8 @@ void Command::PaintState(StatePicture picture) {
   const int w = RoundedWidth(), h = RoundedHeight();
   const rt::Picture& source = pictures_[picture];
   rt::GdiScope picture_dc = rt::GdiScope::MemoryDc(nullptr);
-  if (hDC() && picture_dc.Select(source.Handle())) CopyFramePieces(hDC(), w, h, picture_dc.Dc());
+  const TwipsPerPixel scale = {rt::TwipsPerPixelX(), rt::TwipsPerPixelY()};
+  if (hDC() && picture_dc.Select(source.Handle())) CopyFramePieces(hDC(), w, h, scale, picture_dc.Dc());
   Refresh();
   LblMsg.Move(0, (h - LblMsg.Height() - 20) / 2.0, w, LblMsg.Height());
   for (rt::LineShape* line : {&LeftLine, &TopLine, &BottomLine, &RightLine}) line->SetVisible(false);

@@ -27,9 +27,9 @@ bool PaintGradient(HDC dc, int width_px, int height_px, bool inverted) {
   return GradientFill(dc, vertices, 2, &rect, 1, GRADIENT_FILL_RECT_V) != FALSE;
 }
 
-void CopyFramePieces(HDC dc, int width_twips, int height_twips, HDC picture_dc) {
+void CopyFramePieces(HDC dc, int width_twips, int height_twips, TwipsPerPixel scale, HDC picture_dc) {
   const int old_mode = SetStretchBltMode(dc, COLORONCOLOR);
-  for (const FramePiece& piece : FramePieces(width_twips, height_twips)) {
+  for (const FramePiece& piece : FramePieces(width_twips, height_twips, scale)) {
     const PixelRect& d = piece.Destination;
     const PixelRect& s = piece.Source;
     // A button narrower or lower than its two corners has no room for a band.

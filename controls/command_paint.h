@@ -18,7 +18,6 @@ bool PaintGradient(HDC dc, int width_px, int height_px, bool inverted);
 
 // Copies the eight frame pieces of a 64 x 25 state picture (selected into
 // picture_dc) onto a button of the given size in twips, leaving the middle.
-void CopyFramePieces(HDC dc, int width_twips, int height_twips, HDC picture_dc);
-
+void CopyFramePieces(HDC dc, int width_twips, int height_twips, TwipsPerPixel scale, HDC picture_dc);
 
 }  // namespace controls

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "state_picture.h"
+
 namespace controls {
 
 enum class ButtonState : uint8_t {
@@ -14,10 +16,6 @@ enum class ButtonState : uint8_t {
   Focused = 3,       // focus, cursor elsewhere
   FocusedHover = 4,  // focus, cursor over the button
 };
-
-// The six state pictures whose frames make up the button's looks.
-enum class StatePicture : uint8_t { Normal, HighLight, HighLightSelect, Selected, Pressed, Disable };
-constexpr int kStatePictureCount = 6;
 
 enum class ButtonEvent : uint8_t {
   MouseMove,      // over the button or its caption

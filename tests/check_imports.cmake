@@ -1,11 +1,12 @@
 cmake_policy(SET CMP0057 NEW)
 # Fails unless BINARY is a 32-bit Windows GUI program that imports only
-# DLLs every Windows 7-11 machine has.
+# DLLs every Windows 7-11 machine has, and of those only what the programs
+# call (no COM: neither program decodes pictures or uses objects).
 #   cmake -DBINARY=... -DOBJDUMP=... -P check_imports.cmake
 set(allowed
   kernel32.dll user32.dll gdi32.dll msvcrt.dll opengl32.dll glu32.dll
-  advapi32.dll shell32.dll comdlg32.dll winmm.dll msimg32.dll ole32.dll
-  oleaut32.dll comctl32.dll version.dll shlwapi.dll)
+  advapi32.dll shell32.dll comdlg32.dll winmm.dll msimg32.dll comctl32.dll
+  version.dll shlwapi.dll)
 
 execute_process(COMMAND ${OBJDUMP} -p ${BINARY} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -33,7 +34,7 @@ foreach(entry IN LISTS names)
   string(STRIP "${dll}" dll)
   string(TOLOWER "${dll}" dll)
   if(NOT dll IN_LIST allowed)
-    message(FATAL_ERROR "${BINARY} imports ${dll}, which a bare Windows does not have")
+    message(FATAL_ERROR "${BINARY} imports ${dll}, which is not on the list it may import")
   endif()
   message(STATUS "imports ${dll}")
 endforeach()

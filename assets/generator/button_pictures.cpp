@@ -4,6 +4,10 @@
 
 namespace {
 
+using controls::kStatePictureHeight;
+using controls::kStatePictureWidth;
+using controls::StatePicture;
+
 constexpr Rgb kRingTop = Hex(0xE0DCC9);
 constexpr Rgb kRingBottom = Hex(0xF8F7F0);
 constexpr Rgb kBorder = Hex(0x003C74);
@@ -22,27 +26,27 @@ struct ButtonLook {
   Rgb face = kFace;
 };
 
-ButtonLook LookOf(ButtonPicture which) {
+ButtonLook LookOf(StatePicture which) {
   ButtonLook look;
   switch (which) {
-    case ButtonPicture::kNormal:
+    case StatePicture::Normal:
       look.rim_bottom[0] = Hex(0xE2DFD6);
       look.rim_bottom[1] = Hex(0xD6D0C5);
       break;
-    case ButtonPicture::kHighLight:
-    case ButtonPicture::kHighLightSelect:
+    case StatePicture::HighLight:
+    case StatePicture::HighLightSelect:
       look.rim_top[0] = Hex(0xFFF0CF);
       look.rim_top[1] = Hex(0xFDD889);
       look.rim_side = Hex(0xFCCA69);
       look.rim_bottom[0] = Hex(0xF8B330);
       look.rim_bottom[1] = Hex(0xE59700);
       break;
-    case ButtonPicture::kSelected:
+    case StatePicture::Selected:
       look.rim_top[0] = look.rim_top[1] = Hex(0xCEE7FF);
       look.rim_side = Hex(0xA9C5EF);
       look.rim_bottom[0] = look.rim_bottom[1] = Hex(0x6982EE);
       break;
-    case ButtonPicture::kPressed: {
+    case StatePicture::Pressed: {
       const Rgb face = Hex(0xE2E1D9), shadow = Hex(0xD1CCC1);
       look.inset = 1;
       look.rim_top[0] = shadow;
@@ -50,7 +54,7 @@ ButtonLook LookOf(ButtonPicture which) {
       look.rim_side = look.rim_bottom[0] = look.rim_bottom[1] = look.face = face;
       break;
     }
-    case ButtonPicture::kDisable:
+    case StatePicture::Disable:
       look.gradient_ring = false;
       look.border = Hex(0xC9C7BA);
       look.face = Hex(0xF5F4EA);
@@ -65,7 +69,7 @@ ButtonLook LookOf(ButtonPicture which) {
 // its corners rounded to the radius.
 bool InRoundedRect(double px, double py, double inset, double radius) {
   const double left = inset, top = inset;
-  const double right = kButtonPictureWidth - inset, bottom = kButtonPictureHeight - inset;
+  const double right = kStatePictureWidth - inset, bottom = kStatePictureHeight - inset;
   if (px < left || px > right || py < top || py > bottom) return false;
   const double cx = px < left + radius ? left + radius : px > right - radius ? right - radius : px;
   const double cy = py < top + radius ? top + radius : py > bottom - radius ? bottom - radius : py;
@@ -74,7 +78,7 @@ bool InRoundedRect(double px, double py, double inset, double radius) {
 
 Rgb RimColour(const ButtonLook& look, int row) {
   const int first = look.inset + 2;
-  const int last = kButtonPictureHeight - 1 - look.inset - 2;
+  const int last = kStatePictureHeight - 1 - look.inset - 2;
   if (row - first < 2) return look.rim_top[row - first];
   if (last - row < 2) return look.rim_bottom[1 - (last - row)];
   return look.rim_side;
@@ -86,7 +90,7 @@ Rgb LayerColour(const ButtonLook& look, double px, double py, int row) {
   if (!InRoundedRect(px, py, in, 0.0)) return look.outside;
   if (!InRoundedRect(px, py, in + 1, 3.0)) {
     if (!look.gradient_ring) return look.flat_ring;
-    return Mix(kRingTop, kRingBottom, static_cast<double>(row) / (kButtonPictureHeight - 1));
+    return Mix(kRingTop, kRingBottom, static_cast<double>(row) / (kStatePictureHeight - 1));
   }
   if (!InRoundedRect(px, py, in + 2, 2.0)) return look.border;
   if (!InRoundedRect(px, py, in + 4, 0.0)) return RimColour(look, row);
@@ -95,10 +99,10 @@ Rgb LayerColour(const ButtonLook& look, double px, double py, int row) {
 
 }  // namespace
 
-RgbImage MakeButtonPicture(ButtonPicture which) {
+RgbImage MakeButtonPicture(StatePicture which) {
   const ButtonLook look = LookOf(which);
   constexpr int kSamples = 4;  // per side: blended pixels round the corners
-  RgbImage image(kButtonPictureWidth, kButtonPictureHeight);
+  RgbImage image(kStatePictureWidth, kStatePictureHeight);
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x) {
       double r = 0, g = 0, b = 0;

@@ -4,10 +4,6 @@
 #pragma once
 
 #include "raster.h"
+#include "state_picture.h"
 
-constexpr int kButtonPictureWidth = 64;
-constexpr int kButtonPictureHeight = 25;
-
-enum class ButtonPicture { kNormal, kHighLight, kHighLightSelect, kSelected, kPressed, kDisable };
-
-RgbImage MakeButtonPicture(ButtonPicture which);
+RgbImage MakeButtonPicture(controls::StatePicture which);

@@ -34,12 +34,12 @@ std::vector<OutputFile> MakeAll() {
   // uses one file for both.
   const struct {
     const char* name;
-    ButtonPicture picture;
-  } buttons[] = {{"button_normal.bmp", ButtonPicture::kNormal},
-                 {"button_highlight.bmp", ButtonPicture::kHighLight},
-                 {"button_selected.bmp", ButtonPicture::kSelected},
-                 {"button_pressed.bmp", ButtonPicture::kPressed},
-                 {"button_disable.bmp", ButtonPicture::kDisable}};
+    controls::StatePicture picture;
+  } buttons[] = {{"button_normal.bmp", controls::StatePicture::Normal},
+                 {"button_highlight.bmp", controls::StatePicture::HighLight},
+                 {"button_selected.bmp", controls::StatePicture::Selected},
+                 {"button_pressed.bmp", controls::StatePicture::Pressed},
+                 {"button_disable.bmp", controls::StatePicture::Disable}};
   for (const auto& b : buttons) files.push_back({b.name, EncodeBmp24(MakeButtonPicture(b.picture))});
   return files;
 }
