@@ -34,6 +34,7 @@ Zentrope_S::Zentrope_S(const Settings& settings, Multimedia& device, int32_t& cu
 void Zentrope_S::OnLoad() {
   loaded_at_ = GetTickCount();
   renderer_ = options_.StartRenderer();
+  music_.SetVideoParent(reinterpret_cast<uintptr_t>(hWnd()));
   if (settings_.BgmKind == 1) {
     music_.CdOpen();
     Timer2.SetEnabled(true);

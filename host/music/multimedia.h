@@ -5,8 +5,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace host {
+
+// The beginning of a file and the size of the whole file.
+struct FileStart {
+  std::string bytes;
+  uint64_t size = 0;
+};
 
 class Multimedia {
  public:
@@ -21,6 +29,9 @@ class Multimedia {
   virtual bool PlayWaveSound(const char* sound, uint32_t flags) = 0;
   // waveOutGetNumDevs.
   virtual uint32_t WaveOutDeviceCount() = 0;
+  // The first bytes (at most limit) of the file the sound-playing call would
+  // open by that name; nullopt when it cannot be opened or read.
+  virtual std::optional<FileStart> ReadFileStart(const char* path, uint32_t limit) = 0;
 };
 
 }  // namespace host

@@ -8,6 +8,7 @@
 
 #include "ansi.h"
 #include "conversions.h"
+#include "wav_header.h"
 
 namespace host {
 
@@ -173,7 +174,8 @@ void Zentrope_BGM::Mp3Start() {
   // the path early and let the rest be read as command words. No Windows
   // path holds that character, so such a setting plays nothing.
   if (bgm_file_.find(L'"') != std::wstring::npos) return;
-  const std::string open = "open \"" + rt::ToAnsi(bgm_file_) + "\" type MPEGVideo Alias MP3Play";
+  std::string open = "open \"" + rt::ToAnsi(bgm_file_) + "\" type MPEGVideo Alias MP3Play";
+  if (video_parent_ != 0) open += " style child parent " + std::to_string(video_parent_);
   if (device_.MciSendString(open.c_str(), nullptr, 0) != 0) return;
   MciSendIgnoringResult("play MP3Play");
 }
@@ -199,8 +201,11 @@ void Zentrope_BGM::Mp3Stop() {
 
 void Zentrope_BGM::WavStart() {
   if (device_.WaveOutDeviceCount() == 0) return;
+  const std::string file = rt::ToAnsi(bgm_file_);
+  const std::optional<FileStart> start = device_.ReadFileStart(file.c_str(), kWavHeaderReadLimit);
+  if (!start || !WavHeaderIsPlayable(start->bytes, start->size)) return;
   // Returns at once; the sound repeats until WavStop.
-  device_.PlayWaveSound(rt::ToAnsi(bgm_file_).c_str(), kWavLoopFlags);
+  device_.PlayWaveSound(file.c_str(), kWavLoopFlags);
 }
 
 void Zentrope_BGM::WavStop() { device_.PlayWaveSound(nullptr, 0); }

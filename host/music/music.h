@@ -41,6 +41,13 @@ class Zentrope_BGM {
   // the enabled state of its CD-watch timer after every tick.
   bool CdWatchOn() const { return cd_watch_on_; }
 
+  // The hidden window that the MPEGVideo device's own window is made a child
+  // of, as a handle value; 0 (the default) leaves the device its own window.
+  void SetVideoParent(uintptr_t window) { video_parent_ = window; }
+
+  // Opens and plays the file. A file that holds video gets a window of the
+  // device's own, which must never show or take the keyboard from the
+  // renderer: it is opened as a child of the video parent.
   void Mp3Start();
   // One tick of the MP3 watch: starts the file again from its beginning
   // whenever it is not playing.
@@ -48,6 +55,8 @@ class Zentrope_BGM {
   void Mp3Stop();
   bool Mp3IsPlaying();
 
+  // Loops the file, unless there is no wave device or its header is not one
+  // the player can safely be given.
   void WavStart();
   void WavStop();
 
@@ -61,6 +70,7 @@ class Zentrope_BGM {
   const int16_t& bgm_repeat_;
   const std::wstring& bgm_file_;
 
+  uintptr_t video_parent_ = 0;
   bool cd_watch_on_ = false;
   // Fixed-length reply buffers: they keep their contents between calls, so
   // a call that fails to fill one leaves the earlier reply in it.

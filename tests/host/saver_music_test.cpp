@@ -16,6 +16,13 @@ namespace {
 using Commands = std::vector<std::string>;
 using SaverMusicRun = SaverRunTest;
 
+// The MP3 open command of a run of `form`, while it is loaded: the device's
+// window is a child of the hidden form.
+std::string OpenMp3(const std::string& path, const Zentrope_S& form) {
+  return "open \"" + path + "\" type MPEGVideo Alias MP3Play style child parent " +
+         std::to_string(reinterpret_cast<uintptr_t>(form.hWnd()));
+}
+
 // The commands sent, then the sounds played ("sound <path>" or "sound off").
 Commands SentAndPlayed(const ScriptedMultimedia& device) {
   Commands out = device.Commands();
@@ -24,7 +31,7 @@ Commands SentAndPlayed(const ScriptedMultimedia& device) {
 }
 
 TEST_F(SaverMusicRun, MusicStartsByKindAndFileTypeAndStopsAtTheEnd) {
-  const std::string open_mp3 = "open \"C:\\m\\song.mp3\" type MPEGVideo Alias MP3Play";
+  const std::string open_mp3 = "open mp3";  // stands for OpenMp3 of the case's form
   const struct {
     int kind;
     const wchar_t* file;
@@ -49,7 +56,11 @@ TEST_F(SaverMusicRun, MusicStartsByKindAndFileTypeAndStopsAtTheEnd) {
     settings_.BgmFile = c.file;
     Zentrope_S form(settings_, device_, cursor_, Options());
     Load(form);
-    EXPECT_EQ(SentAndPlayed(device_), c.at_load);
+    Commands at_load = c.at_load, whole_run = c.whole_run;
+    for (Commands* commands : {&at_load, &whole_run})
+      for (std::string& s : *commands)
+        if (s == open_mp3) s = OpenMp3("C:\\m\\song.mp3", form);
+    EXPECT_EQ(SentAndPlayed(device_), at_load);
     const bool mp3 = !c.at_load.empty() && c.at_load[0] == open_mp3;
     EXPECT_EQ(form.Timer1.Enabled(), mp3);
     RunFor(form, 1100);
@@ -57,9 +68,9 @@ TEST_F(SaverMusicRun, MusicStartsByKindAndFileTypeAndStopsAtTheEnd) {
     Commands run;
     for (const std::string& s : SentAndPlayed(device_))
       if (s != "status MP3Play mode") run.push_back(s);
-    EXPECT_EQ(run, c.whole_run);
+    EXPECT_EQ(run, whole_run);
     if (mp3) {
-      EXPECT_GE(device_.Commands().size(), c.whole_run.size() + 1);  // watched at least once
+      EXPECT_GE(device_.Commands().size(), whole_run.size() + 1);  // watched at least once
     }
   }
 }
@@ -99,10 +110,11 @@ TEST_F(SaverMusicRun, Mp3IsOpenedWatchedAndClosed) {
   device_.replies["status MP3Play mode"] = {0, "stopped"};
   Zentrope_S form(settings_, device_, cursor_, Options());
   Load(form);
+  const std::string open = OpenMp3("C:\\Music\\song.MP3", form);
   RunFor(form, 1300);
   ASSERT_FALSE(form.Loaded());
   EXPECT_EQ(device_.Commands(),
-            (Commands{"open \"C:\\Music\\song.MP3\" type MPEGVideo Alias MP3Play", "play MP3Play",
+            (Commands{open, "play MP3Play",
                       "status MP3Play mode", "stop MP3Play", "play MP3Play from 0", "stop MP3Play",
                       "close MP3Play"}));
 }
@@ -125,13 +137,13 @@ TEST_F(SaverMusicRun, ACloseRequestEndsTheRunAsTheWatchWould) {
   settings_.BgmFile = L"C:\\m\\song.mp3";
   Zentrope_S form(settings_, device_, cursor_, Options());
   Load(form);
+  const std::string open = OpenMp3("C:\\m\\song.mp3", form);
   renderer_.OpenWindow();
   RunUntilEnded(form, 300);
   PostMessageW(form.hWnd(), WM_CLOSE, 0, 0);
   EXPECT_LE(RunUntilEnded(form, 2000), 200u);
   EXPECT_EQ(ends_, 1);
-  EXPECT_EQ(device_.Commands(), (Commands{"open \"C:\\m\\song.mp3\" type MPEGVideo Alias MP3Play",
-                                          "play MP3Play", "stop MP3Play", "close MP3Play"}));
+  EXPECT_EQ(device_.Commands(), (Commands{open, "play MP3Play", "stop MP3Play", "close MP3Play"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scripted_multimedia.h"
+#include "wav_header.h"
 
 namespace host {
 namespace {
@@ -238,19 +239,25 @@ TEST(CdWatch, FailedModeQueryKeepsTheLastModeRead) {
 TEST(Mp3, StartOpensQuotedPathAndPlays) {
   struct Case {
     std::wstring file;
+    uintptr_t parent;
     int32_t openCode;
     Commands sent;
   };
   const Case cases[] = {
-      {L"C:\\My Music\\a b.mp3", 0,
-       {"open \"C:\\My Music\\a b.mp3\" type MPEGVideo Alias MP3Play", "play MP3Play"}},
-      {L"C:\\missing.mp3", 275, {"open \"C:\\missing.mp3\" type MPEGVideo Alias MP3Play"}},
+      // The device's window for a file with video: a child of the hidden parent.
+      {L"C:\\My Music\\a b.mp3", 4660, 0,
+       {"open \"C:\\My Music\\a b.mp3\" type MPEGVideo Alias MP3Play style child parent 4660",
+        "play MP3Play"}},
+      {L"C:\\a.mp3", 0, 0, {"open \"C:\\a.mp3\" type MPEGVideo Alias MP3Play", "play MP3Play"}},
+      {L"C:\\missing.mp3", 4660, 275,
+       {"open \"C:\\missing.mp3\" type MPEGVideo Alias MP3Play style child parent 4660"}},
       // A quotation mark would end the path early: nothing is opened.
-      {L"C:\\a.mp3\" alias x wait \"b.mp3", 0, {}},
+      {L"C:\\a.mp3\" alias x wait \"b.mp3", 4660, 0, {}},
   };
   for (const Case& c : cases) {
     Bench b;
     b.file = c.file;
+    b.bgm.SetVideoParent(c.parent);
     if (!c.sent.empty()) b.device.replies[c.sent[0]] = {c.openCode};
     b.bgm.Mp3Start();
     EXPECT_EQ(b.device.Commands(), c.sent);
@@ -300,6 +307,8 @@ TEST(Mp3, StopStopsAndCloses) {
 
 // --- WAV -------------------------------------------------------------------
 
+const uint32_t kLoop = SND_ASYNC | SND_LOOP | SND_FILENAME | SND_NODEFAULT;
+
 TEST(Wav, LoopsFileOnlyWithWaveDevice) {
   Bench b;
   b.file = L"C:\\Sounds\\loop.wav";
@@ -310,10 +319,55 @@ TEST(Wav, LoopsFileOnlyWithWaveDevice) {
   b.device.waveOutDevices = 2;
   b.bgm.WavStart();
   b.bgm.WavStop();
-  const uint32_t loop = SND_ASYNC | SND_LOOP | SND_FILENAME | SND_NODEFAULT;
-  EXPECT_EQ(b.device.played, (std::vector<PlayedSound>{{"C:\\Sounds\\loop.wav", loop},
+  EXPECT_EQ(b.device.played, (std::vector<PlayedSound>{{"C:\\Sounds\\loop.wav", kLoop},
                                                        {std::nullopt, 0}}));
   EXPECT_TRUE(b.device.sent.empty());
+}
+
+// The damaged headers that crash or hang the system's player: nothing is
+// played, and the end of the run stops the sound as ever.
+TEST(Wav, DamagedHeaderStaysSilent) {
+  using W = WavFixture;
+  const struct {
+    const char* name;
+    std::optional<std::string> file;
+  } cases[] = {
+      {"data size 0xFFFFFFFF", [] { W w; w.dataSize = 0xFFFFFFFF; return w.Bytes(); }()},
+      {"data size 0x80000000", [] { W w; w.dataSize = 0x80000000; return w.Bytes(); }()},
+      {"block align 0", [] { W w; w.bitsPerSample = 7, w.blockAlign = 0; return w.Bytes(); }()},
+      {"0 channels", [] { W w; w.channels = 0; return w.Bytes(); }()},
+      {"no fmt", [] { W w; return w.Riff(w.Data()); }()},
+      {"not a WAV at all", std::string("ID3\x03\0\0\0\0\0\0")},
+      {"no such file", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bench b;
+    b.file = L"C:\\Sounds\\d.wav";
+    b.device.files["C:\\Sounds\\d.wav"] = c.file;
+    b.bgm.WavStart();
+    b.bgm.WavStop();
+    EXPECT_EQ(b.device.played, (std::vector<PlayedSound>{{std::nullopt, 0}}));
+  }
+}
+
+// The header is read by the name the player gets, no further than needed.
+TEST(Wav, HeaderIsReadByThePlayersName) {
+  struct Recording : ScriptedMultimedia {
+    std::optional<FileStart> ReadFileStart(const char* path, uint32_t limit) override {
+      reads.push_back({path, limit});
+      return ScriptedMultimedia::ReadFileStart(path, limit);
+    }
+    std::vector<std::pair<std::string, uint32_t>> reads;
+  } device;
+  int16_t repeat = 0;
+  std::wstring file = L"C:\\Sounds\\\u97f3.wav";
+  Zentrope_BGM bgm(device, repeat, file);
+  bgm.WavStart();
+  ASSERT_EQ(device.reads.size(), 1u);
+  EXPECT_EQ(device.reads[0].second, kWavHeaderReadLimit);
+  ASSERT_EQ(device.played.size(), 1u);
+  EXPECT_EQ(device.played[0], (PlayedSound{device.reads[0].first, kLoop}));
 }
 
 }  // namespace

@@ -13,6 +13,35 @@
 
 namespace host {
 
+// A WAV file as a test builds it: 1 s of 16-bit mono PCM at 22050 Hz
+// unless a field is set otherwise. Chunks holds the chunks after "WAVE";
+// Bytes() gives the whole file.
+struct WavFixture {
+  uint16_t tag = 1, channels = 1, blockAlign = 2, bitsPerSample = 16;
+  uint32_t rate = 22050, byteRate = 44100;
+  uint32_t dataBytes = 44100;  // the bytes that follow the "data" header
+  std::optional<uint32_t> dataSize, riffSize, fmtSize;  // claimed sizes, when not the true ones
+
+  static std::string Le16(uint16_t v) { return {char(v & 0xFF), char(v >> 8)}; }
+  static std::string Le32(uint32_t v) { return Le16(uint16_t(v & 0xFFFF)) + Le16(uint16_t(v >> 16)); }
+  static std::string Chunk(const std::string& id, uint32_t size, const std::string& body) {
+    return id + Le32(size) + body;
+  }
+
+  std::string Fmt() const {
+    const std::string fields = Le16(tag) + Le16(channels) + Le32(rate) + Le32(byteRate) + Le16(blockAlign) +
+                               Le16(bitsPerSample);
+    return Chunk("fmt ", fmtSize.value_or(16), fields);
+  }
+  std::string Data() const {
+    return Chunk("data", dataSize.value_or(dataBytes), std::string(dataBytes, '\x40'));
+  }
+  std::string Riff(const std::string& chunks) const {
+    return "RIFF" + Le32(riffSize.value_or(uint32_t(4 + chunks.size()))) + "WAVE" + chunks;
+  }
+  std::string Bytes() const { return Riff(Fmt() + Data()); }
+};
+
 struct MciReply {
   MciReply(int32_t code = 0, const char* text = "", bool leavesBuffer = false)
       : code(code), text(text), leavesBuffer(leavesBuffer) {}
@@ -42,6 +71,9 @@ class ScriptedMultimedia : public Multimedia {
   // Error texts by code; a code not listed has no text.
   std::map<int32_t, std::string> errorTexts;
   uint32_t waveOutDevices = 1;
+  // Files by name, nullopt for one that cannot be opened; a file not listed
+  // is a playable WAV.
+  std::map<std::string, std::optional<std::string>> files;
 
   std::vector<SentCommand> sent;
   std::vector<PlayedSound> played;
@@ -67,6 +99,13 @@ class ScriptedMultimedia : public Multimedia {
   }
 
   uint32_t WaveOutDeviceCount() override { return waveOutDevices; }
+
+  std::optional<FileStart> ReadFileStart(const char* path, uint32_t limit) override {
+    const auto it = files.find(path);
+    const std::optional<std::string> file = it == files.end() ? WavFixture().Bytes() : it->second;
+    if (!file) return std::nullopt;
+    return FileStart{file->substr(0, limit), file->size()};
+  }
 
   // The commands sent so far, without their buffer lengths.
   std::vector<std::string> Commands() const {
