@@ -57,8 +57,9 @@ bool WavHeaderIsPlayable(std::string_view header, uint64_t fileSize) {
     const uint32_t size = Read32(header, at + 4);
     const uint64_t body = at + kChunkHeaderSize;
     if (formatSeen && id == "data") {
-      // A last chunk cut short plays up to the end of the file.
-      return size <= fileSize;
+      // A last chunk cut short plays up to the end of the file. An empty one
+      // has nothing to hear, and the player loops on it for ever.
+      return size != 0 && size <= fileSize;
     }
     if (!formatSeen && id == "fmt ") {
       if (size < kFmtFieldsSize || body + size > fileSize || body + kFmtFieldsSize > header.size()) return false;

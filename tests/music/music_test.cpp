@@ -336,6 +336,7 @@ TEST(Wav, DamagedHeaderStaysSilent) {
       {"data size 0x80000000", [] { W w; w.dataSize = 0x80000000; return w.Bytes(); }()},
       {"block align 0", [] { W w; w.bitsPerSample = 7, w.blockAlign = 0; return w.Bytes(); }()},
       {"0 channels", [] { W w; w.channels = 0; return w.Bytes(); }()},
+      {"empty data", [] { W w; w.dataSize = 0; return w.Bytes(); }()},
       {"no fmt", [] { W w; return w.Riff(w.Data()); }()},
       {"not a WAV at all", std::string("ID3\x03\0\0\0\0\0\0")},
       {"no such file", std::nullopt},
