@@ -1,6 +1,7 @@
 """Background music of a saver run, heard through what Wine plays: WAV and
-MP3 files in a loop, the silence of music that cannot play, and the end of
-the sound with the host."""
+MP3 files in a loop, the silence of music that cannot play (WAV headers
+that would crash the player among it), a video file that shows nothing, and
+the end of the sound with the host."""
 
 import array
 import os
@@ -24,6 +25,45 @@ MP3_SECONDS = 1.3  # not a whole number of the MP3 watch's seconds
 
 def windows_path(path):
     return "Z:" + path.replace("/", "\\")
+
+
+def spoil_wav(source, target, **fields):
+    """Copies a plain PCM WAV with header fields set to other values: any of
+    bits, block_align (in "fmt ") and data_size."""
+    data = bytearray(open(source, "rb").read())
+    fmt, chunk = data.index(b"fmt "), data.index(b"data")
+    places = {"block_align": (fmt + 20, "<H"), "bits": (fmt + 22, "<H"), "data_size": (chunk + 4, "<I")}
+    for name, value in fields.items():
+        at, form = places[name]
+        struct.pack_into(form, data, at, value)
+    with open(target, "wb") as f:
+        f.write(data)
+
+
+def uncompressed_avi(width=16, height=16, frames=10, fps=5):
+    """A few frames of uncompressed video with no sound: the smallest file
+    for which the MPEGVideo device makes a video window."""
+    def chunk(fourcc, body):
+        return fourcc + struct.pack("<I", len(body)) + body + b"\0" * (len(body) % 2)
+
+    def riff_list(kind, body):
+        return chunk(b"LIST", kind + body)
+
+    frame_size = width * height * 3
+    avih = struct.pack("<14I", 1000000 // fps, frame_size * fps, 0, 0x10, frames, 0, 1, frame_size,
+                       width, height, 0, 0, 0, 0)
+    strh = b"vidsDIB " + struct.pack("<IHHIIIIIIIIhhhh", 0, 0, 0, 0, 1, fps, 0, frames, frame_size,
+                                     0xFFFFFFFF, 0, 0, 0, width, height)
+    strf = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, frame_size, 0, 0, 0, 0)
+    header = riff_list(b"hdrl", chunk(b"avih", avih) +
+                       riff_list(b"strl", chunk(b"strh", strh) + chunk(b"strf", strf)))
+    movie, index, offset = b"", b"", 4
+    for i in range(frames):
+        movie += chunk(b"00db", bytes((x * 16 + i * 25) % 256 for x in range(frame_size)))
+        index += b"00db" + struct.pack("<III", 0x10, offset, frame_size)
+        offset += 8 + frame_size
+    body = b"AVI " + header + riff_list(b"movi", movie) + chunk(b"idx1", index)
+    return b"RIFF" + struct.pack("<I", len(body)) + body
 
 
 class AudioCapture:
@@ -145,8 +185,16 @@ class MusicRun(SessionTestCase):
                         "synth", str(WAV_SECONDS), "sine", "440", "vol", "0.5"], check=True, timeout=30)
         subprocess.run(["sox", "-n", "-r", "44100", "-c", "2", "-b", "16", path("tone-for-mp3.wav"),
                         "synth", str(MP3_SECONDS), "sine", "660", "vol", "0.5"], check=True, timeout=30)
-        subprocess.run(["lame", "--quiet", files["tone-for-mp3.wav"], path("tone.mp3")],
-                       check=True, timeout=30)
+        # With cover art, which is no video: it must play like any MP3.
+        subprocess.run(["convert", "-size", "32x32", "xc:red", path("cover.jpg")], check=True, timeout=30)
+        subprocess.run(["lame", "--quiet", "--ti", files["cover.jpg"], files["tone-for-mp3.wav"],
+                        path("tone.mp3")], check=True, timeout=30)
+        # Headers that crash the system's player: a block align of 0 and a
+        # data size of 2 GB.
+        spoil_wav(files["tone.wav"], path("align0.wav"), bits=7, block_align=0)
+        spoil_wav(files["tone.wav"], path("data2g.wav"), data_size=0x80000000)
+        with open(path("video.mp3"), "wb") as f:
+            f.write(uncompressed_avi())
         # A WAV under another file type must not play.
         shutil.copy(files["tone.wav"], path("tone.mid"))
         noise = bytes((i * 7919 + 13) % 251 for i in range(20000))
@@ -222,13 +270,24 @@ class MusicRun(SessionTestCase):
         self.assert_stopped_with_host(capture, ended)
 
     def test_music_that_cannot_play_is_silent_and_the_run_ends_normally(self):
-        for kind, music in ((2, "damaged.wav"), (2, "damaged.mp3"), (2, "tone.mid"), (1, "")):
+        for kind, music in ((2, "damaged.wav"), (2, "align0.wav"), (2, "data2g.wav"),
+                            (2, "damaged.mp3"), (2, "tone.mid"), (1, "")):
             with self.subTest(kind=kind, music=music):
                 host, capture = self.saver_run(kind, music)
                 time.sleep(2.2)  # past two ticks of the MP3 watch
                 self.assertIsNone(host.poll(), "the host ended during the run")
                 self.end_run(host, capture)
                 self.assertEqual(capture.loud, [])
+
+    def test_a_video_named_mp3_shows_nothing_and_leaves_the_keyboard_to_the_renderer(self):
+        host, capture = self.saver_run(2, "video.mp3")
+        time.sleep(1.5)  # the device's window showed within 0.7 s of the start
+        rc, video = self.session.probe("wait-class", "MCIQTZ_Window", 10)
+        self.assertFalse(rc == 0 and video.get("visible") == "1", f"a video window showed: {video}")
+        focused = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=self.session.env,
+                                 capture_output=True, text=True, timeout=10).stdout.strip()
+        self.assertEqual(focused, RENDERER)
+        self.end_run(host, capture)
 
 
 if __name__ == "__main__":
