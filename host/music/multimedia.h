@@ -1,7 +1,8 @@
 // The multimedia calls the music makes, and the look at a sound file before
 // the player gets it, behind one small interface so that a test can play a
-// device from a script (there is no audio-CD drive to test against). Texts are in the ANSI code page. A buffer belongs to the caller:
-// a call that does not fill it leaves it as it was.
+// device from a script (there is no audio-CD drive to test against). Texts
+// are in the ANSI code page. A buffer belongs to the caller: a call that does
+// not fill it leaves it as it was.
 #pragma once
 
 #include <cstdint>
