@@ -29,8 +29,10 @@ get_filename_component(release_dir ${ZIP} DIRECTORY)
 # with the same mode and time in every build.
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE})
-run(${STRIP} --strip-all -o ${STAGE}/3D_Zentrope.scr ${HOST})
-run(${STRIP} --strip-all -o ${STAGE}/3D_Zentrope.dll ${RENDERER})
+# NOTE: without --preserve-dates strip writes the current time into the
+# program's header (and so its checksum).
+run(${STRIP} --strip-all --preserve-dates -o ${STAGE}/3D_Zentrope.scr ${HOST})
+run(${STRIP} --strip-all --preserve-dates -o ${STAGE}/3D_Zentrope.dll ${RENDERER})
 file(COPY_FILE ${README} ${STAGE}/README.txt)
 set(staged ${STAGE}/3D_Zentrope.scr ${STAGE}/3D_Zentrope.dll ${STAGE}/README.txt)
 file(CHMOD ${staged} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
