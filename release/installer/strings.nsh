@@ -26,3 +26,6 @@ LangString OpenScreenSaverSettings ${LANG_JAPANESE} "スクリーン セーバ�
 
 LangString ProgramRunning ${LANG_ENGLISH} "3D_Zentrope is running (the screensaver or its settings). End it, then choose Retry."
 LangString ProgramRunning ${LANG_JAPANESE} "3D_Zentrope (スクリーン セーバーまたは設定) が実行中です。終了してから [再試行] を選んでください。"
+
+LangString WelcomeText ${LANG_ENGLISH} "Setup will install 3D_Zentrope ${PRODUCT_VERSION}, a fractal screensaver, for your user account. No administrator rights are needed.$\r$\n$\r$\nClick Next to continue."
+LangString WelcomeText ${LANG_JAPANESE} "フラクタル スクリーン セーバー 3D_Zentrope ${PRODUCT_VERSION} をお使いのユーザー アカウントにインストールします。管理者の権限は必要ありません。$\r$\n$\r$\n[次へ] をクリックして続けてください。"
