@@ -272,7 +272,8 @@ class InstallOverAndUninstall(InstallerTestCase):
         self.assertLess(time.monotonic() - ended, 5)
         self.assertEqual(self.reg_values(UNINSTALL_KEY)["DisplayVersion"], VERSION)
         self.assertTrue(os.path.exists(run_shortcut))
-        self.assertEqual(os.path.getmtime(self.host), os.path.getmtime(os.path.join(STAGE, HOST)))
+        # The installer keeps file times to two seconds, like a zip.
+        self.assertLessEqual(abs(os.path.getmtime(self.host) - os.path.getmtime(os.path.join(STAGE, HOST))), 2)
 
     # What the prefix holds ----------------------------------------------
 
