@@ -1,0 +1,328 @@
+"""The installer and the uninstaller in their silent forms, as an
+administrator or a script runs them, in a display and prefix of their own:
+what an install puts where, the installed programs at work, installing over
+an earlier install (also while a saver runs), and an uninstall that leaves
+the prefix as it found it."""
+
+import fnmatch
+import os
+import re
+import struct
+import subprocess
+import time
+import unittest
+
+from test_settings_dialog import SET_BUTTON
+from zentrope_e2e import PrivateSession, SessionTestCase
+
+SETUP = os.environ["ZENTROPE_RELEASE_SETUP"]
+STAGE = os.environ["ZENTROPE_RELEASE_STAGE"]
+VERSION = os.environ["ZENTROPE_VERSION"]
+MAKER_URL = os.environ["ZENTROPE_MAKER_URL"]
+
+PRODUCT = "3D_Zentrope"
+HOST, RENDERER, SETTINGS, UNINSTALLER = "3D_Zentrope.scr", "3D_Zentrope.dll", "3D_Zentrope.ini", "Uninstall.exe"
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\3D_Zentrope"
+DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
+SCREEN_SAVER = "SCRNSAVE.EXE"
+USERS_SAVER = r"C:\windows\system32\scrnsave.scr"  # the user's choice before the install
+RENDERER_WINDOW, DIALOG = "Zentrope_VC", "<3D_Zentrope>"
+SILENT_WAIT = 30  # seconds a silent install waits for a running copy
+SHORTCUT_ARGUMENTS = {"3D_Zentrope.lnk": (HOST, "/s"), "3D_Zentrope Settings.lnk": (HOST, "/c"),
+                      "Uninstall 3D_Zentrope.lnk": (UNINSTALLER, "")}
+
+
+def read_shortcut(path):
+    """(target path, arguments) of a shell link file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    flags = struct.unpack_from("<I", data, 0x14)[0]
+    pos = 0x4C
+    if flags & 0x01:  # a target ID list
+        pos += 2 + struct.unpack_from("<H", data, pos)[0]
+    target = None
+    if flags & 0x02:  # link info with the local path
+        size, _, info_flags, _, base = struct.unpack_from("<5I", data, pos)
+        if info_flags & 1:
+            target = data[pos + base:data.index(b"\0", pos + base)].decode("latin-1")
+        pos += size
+    strings = {}
+    for bit, name in ((0x04, "name"), (0x08, "relative"), (0x10, "folder"), (0x20, "arguments")):
+        if flags & bit:
+            count = struct.unpack_from("<H", data, pos)[0] * (2 if flags & 0x80 else 1)
+            text = data[pos + 2:pos + 2 + count]
+            strings[name] = text.decode("utf-16-le" if flags & 0x80 else "latin-1").rstrip("\0")
+            pos += 2 + count
+    return target, strings.get("arguments", "")
+
+
+def version_string(program, key):
+    """A value of a program's version information, found by its UTF-16 key."""
+    with open(program, "rb") as f:
+        data = f.read()
+    start = data.index(key.encode("utf-16-le") + b"\0\0") + 2 * len(key) + 2
+    start = (start + 3) & ~3  # the value is aligned to 32 bits
+    units = []
+    while data[start:start + 2] != b"\0\0":
+        units.append(data[start:start + 2])
+        start += 2
+    return b"".join(units).decode("utf-16-le")
+
+
+def same_bytes(a, b):
+    with open(a, "rb") as fa, open(b, "rb") as fb:
+        return fa.read() == fb.read()
+
+
+class InstallerTestCase(SessionTestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.private = PrivateSession(size="1024x768x24")
+        cls.session = cls.private.__enter__()
+        # Wine's own menu builder mirrors Start-menu entries into the Linux
+        # desktop and records them in HKCU; that is Wine's, not the installer's.
+        cls.session.env["WINEDLLOVERRIDES"] += ";winemenubuilder.exe=d"
+        cls.local_app_data = cls.windows_variable("LOCALAPPDATA")
+        cls.start_menu = cls.unix_path(cls.windows_variable("APPDATA")
+                                       + r"\Microsoft\Windows\Start Menu\Programs\3D_Zentrope")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.private.__exit__(None, None, None)
+
+    @classmethod
+    def windows_variable(cls, name):
+        return cls.session.run("cmd", "/c", "echo", f"%{name}%").stdout.strip()
+
+    @classmethod
+    def unix_path(cls, windows_path):
+        path = subprocess.run(["winepath", "-u", windows_path], env=cls.session.env, check=True,
+                              capture_output=True, text=True, timeout=30).stdout.strip()
+        return os.path.realpath(path)  # drive_c, not the dosdevices link
+
+    # Registry -----------------------------------------------------------
+
+    def reg_values(self, key):
+        """{name: data} of a key, None when it does not exist."""
+        result = self.session.run("reg", "query", key)
+        if result.returncode != 0:
+            return None
+        return {m.group(1): m.group(3) for m in
+                re.finditer(r"^    (.+?)    (REG_\w+)    ?(.*?)\r?$", result.stdout, re.M)}
+
+    def set_reg(self, key, name, data):
+        self.assertEqual(self.session.run("reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", data,
+                                          "/f").returncode, 0)
+
+    def delete_reg(self, key, name):
+        self.session.run("reg", "delete", key, "/v", name, "/f")
+
+    def screen_saver(self):
+        return (self.reg_values(DESKTOP_KEY) or {}).get(SCREEN_SAVER)
+
+    # Installer and uninstaller ------------------------------------------
+
+    def start_setup(self, *folder):
+        """The installer, silent; a folder goes unquoted as /D= wants it."""
+        args = ["/S"] + ([f"/D={folder[0]}"] if folder else [])
+        # Wine quotes an argument with blanks; the words go one by one.
+        return self.session.start(SETUP, *" ".join(args).split(" "))
+
+    def install(self, *folder):
+        self.assertEqual(self.wait_exit(self.start_setup(*folder), 60), 0, "the install failed")
+
+    def uninstall(self, command):
+        """Runs an uninstall command line as the programs list would, and waits
+        for the copy of itself the uninstaller runs from the temporary folder."""
+        program, args = re.fullmatch(r'"([^"]+)"(.*)', command).groups()
+        self.assertEqual(self.wait_exit(self.session.start(self.unix_path(program), *args.split()), 30), 0)
+        self.assertTrue(self.session.wait_no_programs(30), "the uninstaller did not end")
+
+    def start_saver(self, folder):
+        host = self.session.start(os.path.join(folder, HOST), "/s")
+        self.assertIsNotNone(self.session.wait_window(RENDERER_WINDOW, timeout=20),
+                             "the installed saver did not start its renderer")
+        return host
+
+    def end_saver(self, host):
+        self.session.hold_key("Escape")
+        self.assertTrue(self.session.wait_gone(RENDERER_WINDOW, timeout=10), "Escape did not end it")
+        self.assertEqual(self.wait_exit(host, 10), 0)
+
+    def assert_installed(self, folder):
+        for name in (HOST, RENDERER):
+            self.assertTrue(same_bytes(os.path.join(folder, name), os.path.join(STAGE, name)), name)
+        self.assertTrue(os.path.isfile(os.path.join(folder, UNINSTALLER)))
+
+    def assert_screen_saver_is(self, folder):
+        value = self.screen_saver()
+        # The short form, as the system's own Install command writes it.
+        for part in value.split("\\")[1:]:
+            self.assertRegex(part, r"^[^ .]{1,8}(\.[^ .]{1,3})?$", value)
+        self.assertTrue(os.path.samefile(self.unix_path(value), os.path.join(folder, HOST)), value)
+
+
+class InstallOverAndUninstall(InstallerTestCase):
+    def setUp(self):
+        super().setUp()
+        self.folder = self.unix_path(self.local_app_data + r"\Programs\3D_Zentrope")
+        self.host = os.path.join(self.folder, HOST)
+        self.settings = os.path.join(self.folder, SETTINGS)
+
+    def test_install_run_install_over_and_uninstall(self):
+        self.set_reg(DESKTOP_KEY, SCREEN_SAVER, USERS_SAVER)
+        before = self.snapshot()
+
+        self.install()
+        self.check_fresh_install()
+        self.check_installed_programs_run()
+        self.check_install_over_keeps_the_settings()
+        self.check_install_waits_for_a_running_saver()
+
+        self.uninstall(self.reg_values(UNINSTALL_KEY)["QuietUninstallString"])
+        self.assertEqual(os.listdir(self.folder), [SETTINGS], "the uninstall left more than the settings")
+        self.assertFalse(os.path.exists(self.start_menu))
+        self.assertIsNone(self.reg_values(UNINSTALL_KEY))
+        self.assertEqual(self.screen_saver(), USERS_SAVER)
+        self.assert_only_changes(before, self.snapshot())
+
+    def check_fresh_install(self):
+        self.assert_installed(self.folder)
+        self.assertFalse(os.path.exists(self.settings))
+
+        shortcuts = {name: read_shortcut(os.path.join(self.start_menu, name))
+                     for name in sorted(os.listdir(self.start_menu))}
+        folder = self.local_app_data + r"\Programs\3D_Zentrope"
+        self.assertEqual(shortcuts, {name: (f"{folder}\\{program}", args)
+                                     for name, (program, args) in SHORTCUT_ARGUMENTS.items()})
+
+        entry = self.reg_values(UNINSTALL_KEY)
+        uninstaller = f'"{folder}\\{UNINSTALLER}"'
+        self.assertEqual({k: entry.get(k) for k in (
+            "DisplayName", "DisplayVersion", "Publisher", "DisplayIcon", "URLInfoAbout",
+            "UninstallString", "QuietUninstallString", "InstallLocation", "PreviousScreenSaver")}, {
+            "DisplayName": PRODUCT, "DisplayVersion": VERSION,
+            "Publisher": version_string(self.host, "CompanyName"),
+            "DisplayIcon": f"{folder}\\{HOST},0", "URLInfoAbout": MAKER_URL,
+            "UninstallString": uninstaller, "QuietUninstallString": uninstaller + " /S",
+            "InstallLocation": folder, "PreviousScreenSaver": USERS_SAVER})
+        size = sum(os.path.getsize(os.path.join(self.folder, n)) for n in os.listdir(self.folder))
+        self.assertEqual(int(entry["EstimatedSize"], 16), size // 1024)
+        self.assert_screen_saver_is(self.folder)
+
+    def check_installed_programs_run(self):
+        host = self.start_saver(self.folder)
+        renderers = [c for _, c in self.session.programs() if RENDERER in c]
+        self.assertEqual(len(renderers), 1, self.session.programs())
+        self.assertIn(f"{self.local_app_data}\\Programs\\3D_Zentrope\\{RENDERER}".lower(),
+                      renderers[0].lower())
+        self.end_saver(host)
+
+        host = self.session.start(self.host, "/c", env={"LC_ALL": "ja_JP.UTF-8"})
+        info = self.session.wait_window(DIALOG, timeout=15)
+        self.assertIsNotNone(info, "the settings dialog did not open")
+        time.sleep(0.5)
+        x, y, w, h = SET_BUTTON
+        x, y = int(info["client_left"]) + x + w // 2, int(info["client_top"]) + y + h // 2
+        self.session.xdotool("mousemove", str(x - 20), str(y))
+        self.session.xdotool("mousemove", str(x), str(y))
+        time.sleep(0.2)
+        self.session.xdotool("click", "1")
+        self.assertEqual(self.wait_exit(host, 10), 0)
+        with open(self.settings, "rb") as f:
+            self.assertIn("BGM区分".encode("shift_jis"), f.read())
+
+    def check_install_over_keeps_the_settings(self):
+        with open(self.settings, "ab") as f:
+            f.write(b"; the user's own line\r\n")
+        with open(self.settings, "rb") as f:
+            settings = f.read()
+        with open(os.path.join(self.folder, RENDERER), "wb") as f:
+            f.write(b"an earlier renderer")
+        self.install()
+        self.assert_installed(self.folder)
+        with open(self.settings, "rb") as f:
+            self.assertEqual(f.read(), settings)
+        # The screensaver to give back is still the user's, not our own.
+        self.assertEqual(self.reg_values(UNINSTALL_KEY)["PreviousScreenSaver"], USERS_SAVER)
+        self.assert_screen_saver_is(self.folder)
+
+    def check_install_waits_for_a_running_saver(self):
+        # Marks of an earlier install that a completed one replaces.
+        self.set_reg(UNINSTALL_KEY, "DisplayVersion", "0.99")
+        run_shortcut = os.path.join(self.start_menu, "3D_Zentrope.lnk")
+        os.remove(run_shortcut)
+        os.utime(self.host, (0, 0))
+
+        host = self.start_saver(self.folder)
+        started = time.monotonic()
+        self.assertNotEqual(self.wait_exit(self.start_setup(), SILENT_WAIT + 30), 0)
+        self.assertGreaterEqual(time.monotonic() - started, SILENT_WAIT - 1)
+        self.assertEqual(self.reg_values(UNINSTALL_KEY)["DisplayVersion"], "0.99")
+        self.assertFalse(os.path.exists(run_shortcut))
+        self.assertEqual(os.path.getmtime(self.host), 0)
+        self.assertEqual(self.session.window_count(RENDERER_WINDOW), 1, "the saver did not run on")
+
+        setup = self.start_setup()
+        time.sleep(3)
+        self.assertIsNone(setup.poll(), "the install did not wait for the saver")
+        self.end_saver(host)
+        ended = time.monotonic()
+        self.assertEqual(self.wait_exit(setup, 15), 0)
+        self.assertLess(time.monotonic() - ended, 5)
+        self.assertEqual(self.reg_values(UNINSTALL_KEY)["DisplayVersion"], VERSION)
+        self.assertTrue(os.path.exists(run_shortcut))
+        # The installer keeps file times to two seconds, like a zip.
+        self.assertLessEqual(abs(os.path.getmtime(self.host) - os.path.getmtime(os.path.join(STAGE, HOST))), 2)
+
+    # What the prefix holds ----------------------------------------------
+
+    def snapshot(self):
+        """Every folder and file under the users' folders, and every line of HKCU."""
+        users = os.path.join(self.session.prefix, "drive_c", "users")
+        files = set()
+        for root, dirs, names in os.walk(users):
+            for name in dirs + names:
+                path = os.path.join(root, name)
+                size = None if os.path.isdir(path) else os.path.getsize(path)
+                files.add((os.path.relpath(path, users), size))
+        export = os.path.join(self.session.prefix, "hkcu.reg")
+        self.assertEqual(self.session.run("reg", "export", "HKCU", "Z:" + export, "/y").returncode, 0)
+        with open(export, "rb") as f:
+            lines = set(f.read().decode("utf-16").splitlines())
+        os.remove(export)
+        return files, lines
+
+    def assert_only_changes(self, before, after):
+        """Only the kept settings file (and the folders it needs) were added.
+        NOTE: the uninstaller copies itself to the temporary folder to run
+        from there, and cannot delete that copy while it runs."""
+        kept = os.path.relpath(self.settings, os.path.join(self.session.prefix, "drive_c", "users"))
+        allowed = {os.path.dirname(os.path.dirname(kept)), os.path.dirname(kept), kept}
+        added = {path for path, _ in after[0] - before[0]}
+        leftover = {p for p in added - allowed if not fnmatch.fnmatch(p, "*/Temp/~nsu*.tmp*")}
+        self.assertEqual(leftover, set())
+        self.assertEqual(before[0] - after[0], set(), "files went that were there before")
+        # Windows always has the list's key; a fresh Wine prefix has not.
+        created = {r"[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall]"}
+        self.assertEqual((after[1] ^ before[1]) - created, set(), "HKCU changed")
+
+
+class ChosenFolder(InstallerTestCase):
+    def test_a_folder_with_blanks_and_no_screensaver_before(self):
+        self.delete_reg(DESKTOP_KEY, SCREEN_SAVER)
+        folder = r"C:\Zentrope Test\My Saver"
+        unix_folder = os.path.join(self.session.prefix, "drive_c", "Zentrope Test", "My Saver")
+        self.install(folder)
+        self.assert_installed(unix_folder)
+        self.assert_screen_saver_is(unix_folder)
+        self.assertNotIn("PreviousScreenSaver", self.reg_values(UNINSTALL_KEY))
+
+        self.uninstall(self.reg_values(UNINSTALL_KEY)["QuietUninstallString"])
+        self.assertFalse(os.path.exists(unix_folder), "the empty folder stayed")
+        self.assertIsNone(self.screen_saver())
+        self.assertIsNone(self.reg_values(UNINSTALL_KEY))
+
+
+if __name__ == "__main__":
+    unittest.main()
