@@ -1,5 +1,5 @@
 # The facts the installer shows and stores, each taken from its one home:
-# the version (release/CMakeLists.txt), the publisher (the host's version
+# the version (the top-level CMakeLists.txt), the publisher (the host's version
 # information), the maker's page (ZENTROPE_MAKER_URL), the icon (the
 # program's pictures). Written into product.nsh for the installer script.
 
@@ -22,12 +22,7 @@ host_version_string(host_copyright LegalCopyright)
 set(ZENTROPE_PUBLISHER ${ZENTROPE_PUBLISHER} CACHE INTERNAL "")
 
 # Windows wants four numbers for a program's version: 1.00 -> 1.0.0.0.
-if(NOT ZENTROPE_VERSION MATCHES "^([0-9]+)\\.([0-9]+)$")
-  message(FATAL_ERROR "ZENTROPE_VERSION ${ZENTROPE_VERSION} is not major.minor")
-endif()
-math(EXPR major "${CMAKE_MATCH_1}")
-math(EXPR minor "${CMAKE_MATCH_2}")
-set(INSTALLER_FILE_VERSION "${major}.${minor}.0.0")
+set(INSTALLER_FILE_VERSION "${ZENTROPE_VERSION_MAJOR}.${ZENTROPE_VERSION_MINOR}.0.0")
 
 # In an NSIS string "$" starts a variable and a double quote ends it.
 function(nsis_quote out text)
