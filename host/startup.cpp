@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "ansi.h"
 #include "application.h"
@@ -63,7 +64,7 @@ void Main() {
   if (mode == StartMode::Saver) CursorShowCount = ShowCursor(FALSE);
   SaverOptions options;
   options.CommandLine = command_line;
-  g_saver_form = std::make_unique<Zentrope_S>(g_settings, g_multimedia, CursorShowCount, options);
+  g_saver_form = std::make_unique<Zentrope_S>(g_settings, g_multimedia, CursorShowCount, std::move(options));
   rt::SkipOnError([&] { g_saver_form->Load(); });
 }
 
