@@ -6,8 +6,11 @@ Renderer g_renderer;
 
 bool OpenRendererWindow(Renderer& renderer) {
   renderer.window.FullScreen = true;
-  return CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", 1024, 768, 32,
-                              renderer.window.FullScreen);
+  if (!CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", 1024, 768, 32,
+                            renderer.window.FullScreen))
+    return false;
+  CreateMonitorCovers(renderer.covers, renderer.window.ModuleInstance);
+  return true;
 }
 
 int RunRenderer(Renderer& renderer) {
@@ -32,6 +35,9 @@ int RunRenderer(Renderer& renderer) {
         SwapBuffers(renderer.window.WindowDc);
     }
   }
+  // The covers go first, so nothing of the renderer is left on any monitor
+  // once the host no longer finds "Zentrope_VC".
+  DestroyMonitorCovers(renderer.covers);
   DestroyRendererWindow(renderer.window);
   return static_cast<int>(msg.wParam);
 }

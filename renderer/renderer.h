@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gl_window.h"
+#include "monitor_covers.h"
 #include "point_cloud.h"
 #include "window_proc.h"
 
@@ -11,12 +12,14 @@ struct Renderer {
   GlWindow window;
   AnimationState animation;
   CloudFrame frame;
+  MonitorCovers covers;
 };
 
 extern Renderer g_renderer;
 
-// Opens the full-screen window and its context as the program starts; false
-// when that failed, with nothing of it left.
+// Opens the full-screen window and its context as the program starts, then
+// covers the other monitors (placed as the display switch left them); false
+// when the window failed, with nothing of it left.
 bool OpenRendererWindow(Renderer& renderer);
 
 // Opens the window, loops over messages and frames, tears down; the result

@@ -34,5 +34,7 @@ LRESULT HandleRendererMessage(RendererInput& input, HWND window, UINT message, W
 }
 
 LRESULT CALLBACK RendererWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  // A monitor came, went or moved: the covers follow it.
+  if (message == WM_DISPLAYCHANGE) UpdateMonitorCovers(g_renderer.covers);
   return HandleRendererMessage(g_renderer.input, window, message, wparam, lparam);
 }

@@ -11,7 +11,8 @@ run_packages=(
   gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386 gstreamer1.0-libav:i386
   zip nsis
 )
-test_packages=(googletest xdotool x11-apps python3 lame sox fonts-ipafont-gothic)
+# gcc and the 32-bit C library build the stand-in Xinerama of the monitor tests.
+test_packages=(googletest xdotool x11-apps python3 lame sox fonts-ipafont-gothic gcc libc6:i386)
 
 packages=("${run_packages[@]}")
 [ "$want" = test ] && packages+=("${test_packages[@]}")

@@ -71,13 +71,26 @@ zentrope_start_wineserver() {
   wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
+# Builds the stand-in 32-bit libXinerama.so.1 into folder $1: Wine learns
+# the monitors from Xinerama, and Xvfb shows one head per screen.
+zentrope_build_xinerama_stand_in() {
+  local source
+  source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tests/harness" && pwd)/xinerama_stand_in.c
+  mkdir -p "$1"
+  gcc -m32 -shared -fPIC -nostdlib -fno-builtin -O2 -o "$1/libXinerama.so.1" "$source" \
+    /usr/lib/i386-linux-gnu/libc.so.6
+}
+
 # Starts a session in folder $1: a virtual display of size $3 (default
 # 1024x768x24) and a warm wine server, on a private copy of the cached prefix
 # with a HOME of its own in $1 ($2 = private), or on the cached prefix itself
 # with the caller's HOME ($2 = cached). Exports the session's variables and
-# writes them to $1/env for later processes to source.
+# writes them to $1/env for later processes to source. With ZENTROPE_MONITORS
+# set (heads as WIDTHxHEIGHT+X+Y,... on the display, the first the primary;
+# see tests/harness/xinerama_stand_in.c) the session's Wine sees those
+# monitors.
 zentrope_start_session() {
-  local dir=$1 prefix=$2 size=${3:-1024x768x24} pid num name
+  local dir=$1 prefix=$2 size=${3:-1024x768x24} pid num name names
   zentrope_stop_session "$dir"
   mkdir -p "$dir"
   case $prefix in
@@ -100,7 +113,14 @@ zentrope_start_session() {
   echo "$pid" >"$dir/xvfb.pid"
   export DISPLAY=:$num
   zentrope_export_wine_settings
-  for name in DISPLAY WINEPREFIX HOME WINEDLLOVERRIDES WINEDEBUG; do
+  names="DISPLAY WINEPREFIX HOME WINEDLLOVERRIDES WINEDEBUG"
+  if [ -n "${ZENTROPE_MONITORS:-}" ]; then
+    # Before the wine server starts: Wine's desktop process reads the heads.
+    zentrope_build_xinerama_stand_in "$dir/xinerama" || return 1
+    export ZENTROPE_MONITORS LD_LIBRARY_PATH=$dir/xinerama${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+    names="$names ZENTROPE_MONITORS LD_LIBRARY_PATH"
+  fi
+  for name in $names; do
     echo "export $name=\"${!name}\""
   done >"$dir/env"
   zentrope_start_wineserver

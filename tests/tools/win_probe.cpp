@@ -21,6 +21,18 @@
 //                                            once it has one
 //   win_probe info HWND                      info of a window
 //   win_probe post-to HWND MESSAGE WPARAM LPARAM
+//   win_probe monitors                       monitors=N, then monitorI=L,T,R,B
+//                                            and primaryI=0|1 for each
+//   win_probe hold-rect TITLE L T W H        makes a plain, bright magenta,
+//                                            borderless window of another
+//                                            program at that rectangle, prints
+//                                            its info and keeps it until killed
+//   win_probe foreground                     info of the foreground window
+//   win_probe display-mode W H BITS          switches the display for a
+//                                            moment (CDS_FULLSCREEN), which
+//                                            makes the system read the
+//                                            monitors again and tell every
+//                                            window; prints result=N
 #include <windows.h>
 
 #include <cstdio>
@@ -165,6 +177,42 @@ int WaitChild(HWND parent, DWORD timeout_ms) {
   }
 }
 
+BOOL CALLBACK PrintMonitor(HMONITOR monitor, HDC, RECT*, LPARAM param) {
+  int* index = reinterpret_cast<int*>(param);
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(monitor, &info)) return TRUE;
+  std::printf("monitor%d=%ld,%ld,%ld,%ld\nprimary%d=%d\n", *index, info.rcMonitor.left, info.rcMonitor.top,
+              info.rcMonitor.right, info.rcMonitor.bottom, *index, (info.dwFlags & MONITORINFOF_PRIMARY) ? 1 : 0);
+  ++*index;
+  return TRUE;
+}
+
+int PrintMonitors() {
+  int count = 0;
+  EnumDisplayMonitors(nullptr, nullptr, PrintMonitor, reinterpret_cast<LPARAM>(&count));
+  std::printf("monitors=%d\ncmonitors=%d\n", count, GetSystemMetrics(SM_CMONITORS));
+  return 0;
+}
+
+// Another program's window, in a colour the saver never shows in bulk.
+int HoldRect(const char* title, int left, int top, int width, int height) {
+  WNDCLASSA window_class = {};
+  window_class.lpfnWndProc = HoldProc;
+  window_class.hInstance = GetModuleHandleA(nullptr);
+  window_class.hbrBackground = CreateSolidBrush(RGB(255, 0, 255));
+  window_class.lpszClassName = "WinProbeRect";
+  RegisterClassA(&window_class);
+  HWND window = CreateWindowExA(0, window_class.lpszClassName, title, WS_POPUP | WS_VISIBLE, left, top, width,
+                                height, nullptr, nullptr, window_class.hInstance, nullptr);
+  if (!window) return 1;
+  PrintWindow(window);
+  std::fflush(stdout);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,7 +256,27 @@ int main(int argc, char** argv) {
                                      std::strtoul(argv[4], nullptr, 0), std::strtol(argv[5], nullptr, 0));
     return posted ? 0 : 1;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "monitors") == 0) return PrintMonitors();
+  if (argc >= 7 && std::strcmp(argv[1], "hold-rect") == 0)
+    return HoldRect(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
+  if (argc >= 5 && std::strcmp(argv[1], "display-mode") == 0) {
+    DEVMODEA mode = {};
+    mode.dmSize = sizeof mode;
+    mode.dmPelsWidth = std::atoi(argv[2]);
+    mode.dmPelsHeight = std::atoi(argv[3]);
+    mode.dmBitsPerPel = std::atoi(argv[4]);
+    mode.dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT;
+    const LONG result = ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN);
+    std::printf("result=%ld\n", static_cast<long>(result));
+    return result == DISP_CHANGE_SUCCESSFUL ? 0 : 1;
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "foreground") == 0) {
+    HWND window = GetForegroundWindow();
+    if (!window) return 1;
+    PrintWindow(window);
+    return 0;
+  }
   std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|wait-class|wait-class-gone|count|post|hold-window|"
-               "hold-areas|wait-child|info|desktop|post-to ...\n");
+               "hold-areas|wait-child|info|desktop|post-to|monitors|hold-rect|foreground|display-mode ...\n");
   return 2;
 }

@@ -1,0 +1,91 @@
+#include "monitor_covers.h"
+
+const char kCoverClassName[] = "Zentrope_Cover";
+
+static BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, RECT*, LPARAM param) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoA(monitor, &info)) {
+    MonitorPlace place;
+    place.Rect = {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
+    place.Primary = (info.dwFlags & MONITORINFOF_PRIMARY) != 0;
+    reinterpret_cast<std::vector<MonitorPlace>*>(param)->push_back(place);
+  }
+  return TRUE;
+}
+
+std::vector<MonitorPlace> ListMonitors() {
+  std::vector<MonitorPlace> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+  return monitors;
+}
+
+static bool RegisterCoverClass(MonitorCovers& covers) {
+  if (covers.ClassRegistered) return true;
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = CoverWndProc;
+  wc.hInstance = covers.ModuleInstance;
+  // No class cursor: over a cover the cursor stays as hidden as over the cloud.
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  wc.lpszClassName = kCoverClassName;
+  covers.ClassRegistered = RegisterClassA(&wc) != 0;
+  return covers.ClassRegistered;
+}
+
+// A cover that cannot be made is left out: the cloud runs on all the same.
+static void OpenCoverOrSkip(MonitorCovers& covers, const ScreenRect& place) {
+  if (!RegisterCoverClass(covers)) return;
+  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TOPMOST, kCoverClassName,
+                                kCoverClassName, WS_POPUP, place.Left, place.Top, place.Right - place.Left,
+                                place.Bottom - place.Top, nullptr, nullptr, covers.ModuleInstance, nullptr);
+  if (!window) return;
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  covers.Windows.push_back(window);
+  covers.Places.push_back(place);
+}
+
+void PlaceMonitorCovers(MonitorCovers& covers, const std::vector<ScreenRect>& wanted) {
+  const CoverChange change = PlanCoverChange(covers.Places, wanted);
+  // From the back, so the indices still to come stay valid.
+  for (auto i = change.Remove.rbegin(); i != change.Remove.rend(); ++i) {
+    DestroyWindow(covers.Windows[*i]);
+    covers.Windows.erase(covers.Windows.begin() + *i);
+    covers.Places.erase(covers.Places.begin() + *i);
+  }
+  for (const ScreenRect& place : change.Add) OpenCoverOrSkip(covers, place);
+}
+
+void CreateMonitorCovers(MonitorCovers& covers, HINSTANCE instance) {
+  covers.ModuleInstance = instance;
+  covers.Active = true;
+  PlaceMonitorCovers(covers, CoverRects(ListMonitors()));
+}
+
+void UpdateMonitorCovers(MonitorCovers& covers) {
+  if (covers.Active) PlaceMonitorCovers(covers, CoverRects(ListMonitors()));
+}
+
+void DestroyMonitorCovers(MonitorCovers& covers) {
+  covers.Active = false;
+  for (HWND window : covers.Windows) DestroyWindow(window);
+  covers.Windows.clear();
+  covers.Places.clear();
+  if (covers.ClassRegistered) {
+    UnregisterClassA(kCoverClassName, covers.ModuleInstance);
+    covers.ClassRegistered = false;
+  }
+}
+
+LRESULT CALLBACK CoverWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_MOUSEACTIVATE:
+      // A click leaves the foreground and the keys with the cloud's window.
+      return MA_NOACTIVATE;
+    case WM_CLOSE:
+      // A close request to any of the renderer's windows ends the run, so a
+      // monitor is never left uncovered while the cloud runs.
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcA(window, message, wparam, lparam);
+}
