@@ -15,6 +15,9 @@ constexpr uint32_t kFmtFieldsSize = 16;
 constexpr uint32_t kExtensibleFmtSize = 40;
 constexpr uint16_t kExtensibleExtraSize = 22;
 constexpr uint32_t kChunkHeaderSize = 8;
+// Where the largest RIFF chunk there can be ends; the file's own chunks all
+// lie before it.
+constexpr uint64_t kRiffEnd = kChunkHeaderSize + uint64_t{UINT32_MAX};
 // As many as the extensible format has speaker positions; far more than
 // that crash or hang the player.
 constexpr uint16_t kMaxChannels = 18;
@@ -95,9 +98,10 @@ bool WavHeaderIsPlayable(WavSource& file) {
 
   // Every step moves on by at least a chunk header, so the walk ends within
   // an eighth of the file's size in steps, however small its chunks.
+  const uint64_t walkEnd = std::min(fileSize, kRiffEnd);
   bool formatSeen = false;
   uint64_t at = sizeof riff;  // 64 bits: no chunk size can wrap the walk around
-  while (at + kChunkHeaderSize <= fileSize) {
+  while (at + kChunkHeaderSize <= walkEnd) {
     char header[kChunkHeaderSize];
     if (!file.ReadAt(at, header, kChunkHeaderSize)) return false;
     const uint32_t size = Read32(header + 4);

@@ -202,5 +202,45 @@ TEST(WavHeader, MillionsOfTinyChunksAreWalkedToTheEnd) {
   EXPECT_FALSE(WavHeaderIsPlayable(withoutData));
 }
 
+// A file of some bytes at its start and some at tailAt, reads of anything
+// in between failing.
+class SparseSource : public WavSource {
+ public:
+  SparseSource(std::string head, uint64_t tailAt, std::string tail)
+      : head_(std::move(head)), tailAt_(tailAt), tail_(std::move(tail)) {}
+  uint64_t Size() const override { return tailAt_ + tail_.size(); }
+  bool ReadAt(uint64_t offset, char* buffer, uint32_t length) override {
+    if (offset + length <= head_.size()) return head_.copy(buffer, length, offset), true;
+    if (offset < tailAt_ || offset + length > Size()) return false;
+    tail_.copy(buffer, length, offset - tailAt_);
+    return true;
+  }
+
+ private:
+  std::string head_;
+  uint64_t tailAt_;
+  std::string tail_;
+};
+
+// In a file larger than any RIFF chunk, what lies beyond the largest one is
+// no part of it, and the walk does not go there.
+TEST(WavHeader, NothingBeyondTheLargestRiffIsWalked) {
+  const W good;
+  // The last place where a chunk header lies wholly within 8 + 0xFFFFFFFF bytes.
+  const uint64_t lastHeaderAt = 0xFFFFFFFEu;
+  const std::string start = good.Riff("") + good.Fmt();
+  const uint64_t fillerAt = start.size() + 8;
+  const struct {
+    uint32_t gap;  // bytes of empty chunks before "data"
+    bool playable;
+  } cases[] = {{0, true}, {8, false}, {1000, false}};
+  for (const auto& c : cases) {
+    // An odd filler, so that its pad byte is counted too.
+    SparseSource file(start + W::Chunk("JUNK", uint32_t(lastHeaderAt - fillerAt - 1), ""), lastHeaderAt,
+                      std::string(c.gap, '\0') + good.Data());
+    EXPECT_EQ(WavHeaderIsPlayable(file), c.playable) << c.gap;
+  }
+}
+
 }  // namespace
 }  // namespace host
