@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints their figures: the cloud of one breathing
-# cycle with the plain loop and each fast path this processor can run, then
-# the renderer's frame rate under Wine on a virtual 1024x768 display.
+# cycle with the plain loop and each fast path this processor can run, the
+# renderer's frame rate under Wine on a virtual 1024x768 display, then the
+# WAV check's walk over files of millions of the smallest chunks.
 #   bash bench/run-bench.sh [frames]   (frames drawn per run, default 256)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,3 +24,5 @@ cpu=$(taskset -pc $$ | sed 's/.*: *//; s/[,-].*//')
 taskset -c "$cpu" wine cloud_bench.exe </dev/null
 echo
 wine frame_rate_bench.exe "$frames" </dev/null
+echo
+wine wav_walk_bench.exe </dev/null

@@ -6,16 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
+#include <memory>
+
+#include "wav_header.h"
 
 namespace host {
-
-// The beginning of a file and the size of the whole file.
-struct FileStart {
-  std::string bytes;
-  uint64_t size = 0;
-};
 
 class Multimedia {
  public:
@@ -30,9 +25,9 @@ class Multimedia {
   virtual bool PlayWaveSound(const char* sound, uint32_t flags) = 0;
   // waveOutGetNumDevs.
   virtual uint32_t WaveOutDeviceCount() = 0;
-  // The first bytes (at most limit) of the file the sound-playing call would
-  // open by that name; nullopt when it cannot be opened or read.
-  virtual std::optional<FileStart> ReadFileStart(const char* path, uint32_t limit) = 0;
+  // The file the sound-playing call would open by that name, to be read
+  // before the player gets it; null when it cannot be opened.
+  virtual std::unique_ptr<WavSource> OpenSoundFile(const char* path) = 0;
 };
 
 }  // namespace host

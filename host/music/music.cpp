@@ -202,8 +202,8 @@ void Zentrope_BGM::Mp3Stop() {
 void Zentrope_BGM::WavStart() {
   if (device_.WaveOutDeviceCount() == 0) return;
   const std::string file = rt::ToAnsi(bgm_file_);
-  const std::optional<FileStart> start = device_.ReadFileStart(file.c_str(), kWavHeaderReadLimit);
-  if (!start || !WavHeaderIsPlayable(start->bytes, start->size)) return;
+  const std::unique_ptr<WavSource> sound = device_.OpenSoundFile(file.c_str());
+  if (!sound || !WavHeaderIsPlayable(*sound)) return;
   // Returns at once; the sound repeats until WavStop.
   device_.PlayWaveSound(file.c_str(), kWavLoopFlags);
 }

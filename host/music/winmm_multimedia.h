@@ -11,7 +11,7 @@ class WinmmMultimedia : public Multimedia {
   bool MciGetErrorString(int32_t code, char* text, uint32_t textLength) override;
   bool PlayWaveSound(const char* sound, uint32_t flags) override;
   uint32_t WaveOutDeviceCount() override;
-  std::optional<FileStart> ReadFileStart(const char* path, uint32_t limit) override;
+  std::unique_ptr<WavSource> OpenSoundFile(const char* path) override;
 };
 
 }  // namespace host

@@ -40,6 +40,23 @@ def spoil_wav(source, target, **fields):
         f.write(data)
 
 
+def with_list_before_fmt(source, target, size):
+    """Copies a plain WAV with a LIST chunk of size bytes put before "fmt "."""
+    data = open(source, "rb").read()
+    chunks = b"LIST" + struct.pack("<I", size) + b"INFO" + b"\0" * (size - 4) + data[12:]
+    with open(target, "wb") as f:
+        f.write(b"RIFF" + struct.pack("<I", 4 + len(chunks)) + b"WAVE" + chunks)
+
+
+def many_channels_wav(target, channels, frames=8000):
+    """A loud 8-bit PCM WAV of this many channels, every field consistent."""
+    fmt = struct.pack("<HHIIHH", 1, channels, 8000, 8000 * channels, channels, 8)
+    data = (b"\xff" * channels * 10 + b"\0" * channels * 10) * (frames // 20)
+    chunks = b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", len(data)) + data
+    with open(target, "wb") as f:
+        f.write(b"RIFF" + struct.pack("<I", 4 + len(chunks)) + b"WAVE" + chunks)
+
+
 def uncompressed_avi(width=16, height=16, frames=10, fps=5):
     """A few frames of uncompressed video with no sound: the smallest file
     for which the MPEGVideo device makes a video window."""
@@ -193,6 +210,12 @@ class MusicRun(SessionTestCase):
         # data size of 2 GB.
         spoil_wav(files["tone.wav"], path("align0.wav"), bits=7, block_align=0)
         spoil_wav(files["tone.wav"], path("data2g.wav"), data_size=0x80000000)
+        # More metadata before the sound than a fixed look at the file's
+        # start would take in.
+        with_list_before_fmt(files["tone.wav"], path("list100k.wav"), 100000)
+        # Channel counts that kill (256) or hang (1024) the player.
+        many_channels_wav(path("ch256.wav"), 256)
+        many_channels_wav(path("ch1024.wav"), 1024)
         with open(path("video.mp3"), "wb") as f:
             f.write(uncompressed_avi())
         # A WAV under another file type must not play.
@@ -255,6 +278,11 @@ class MusicRun(SessionTestCase):
         self.assertGreater(capture.loud_seconds(), 3 * WAV_SECONDS)
         self.assert_stopped_with_host(capture, ended)
 
+    def test_wav_with_large_metadata_before_its_format_plays(self):
+        host, capture = self.saver_run(2, "list100k.wav")
+        self.assertIsNotNone(capture.first_loud(5), "the WAV file was not heard")
+        self.end_run(host, capture)
+
     def test_mp3_starts_again_within_a_second_of_each_end(self):
         host, capture = self.saver_run(2, "tone.mp3")
         first = capture.first_loud(10)
@@ -270,8 +298,8 @@ class MusicRun(SessionTestCase):
         self.assert_stopped_with_host(capture, ended)
 
     def test_music_that_cannot_play_is_silent_and_the_run_ends_normally(self):
-        for kind, music in ((2, "damaged.wav"), (2, "align0.wav"), (2, "data2g.wav"),
-                            (2, "damaged.mp3"), (2, "tone.mid"), (1, "")):
+        for kind, music in ((2, "damaged.wav"), (2, "align0.wav"), (2, "data2g.wav"), (2, "ch256.wav"),
+                            (2, "ch1024.wav"), (2, "damaged.mp3"), (2, "tone.mid"), (1, "")):
             with self.subTest(kind=kind, music=music):
                 host, capture = self.saver_run(kind, music)
                 time.sleep(2.2)  # past two ticks of the MP3 watch

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -325,21 +326,33 @@ TEST(Wav, LoopsFileOnlyWithWaveDevice) {
 }
 
 // The damaged headers that crash or hang the system's player: nothing is
-// played, and the end of the run stops the sound as ever.
-TEST(Wav, DamagedHeaderStaysSilent) {
+// played, and the end of the run stops the sound as ever. Good files of
+// unusual shape loop: metadata larger than a glance at the file's start would
+// take in, before the format or after it, and a compressed format, which has
+// no bits per sample.
+TEST(Wav, LoopsOnlyAFileThePlayerCanTake) {
   using W = WavFixture;
+  const std::string list = W::Chunk("LIST", 100000, "INFO" + std::string(99996, 'i'));
   const struct {
     const char* name;
     std::optional<std::string> file;
+    bool plays;
   } cases[] = {
-      {"data size 0xFFFFFFFF", [] { W w; w.dataSize = 0xFFFFFFFF; return w.Bytes(); }()},
-      {"data size 0x80000000", [] { W w; w.dataSize = 0x80000000; return w.Bytes(); }()},
-      {"block align 0", [] { W w; w.bitsPerSample = 7, w.blockAlign = 0; return w.Bytes(); }()},
-      {"0 channels", [] { W w; w.channels = 0; return w.Bytes(); }()},
-      {"empty data", [] { W w; w.dataSize = 0; return w.Bytes(); }()},
-      {"no fmt", [] { W w; return w.Riff(w.Data()); }()},
-      {"not a WAV at all", std::string("ID3\x03\0\0\0\0\0\0")},
-      {"no such file", std::nullopt},
+      {"data size 0xFFFFFFFF", [] { W w; w.dataSize = 0xFFFFFFFF; return w.Bytes(); }(), false},
+      {"data size 0x80000000", [] { W w; w.dataSize = 0x80000000; return w.Bytes(); }(), false},
+      {"block align 0", [] { W w; w.bitsPerSample = 7, w.blockAlign = 0; return w.Bytes(); }(), false},
+      {"0 channels", [] { W w; w.channels = 0; return w.Bytes(); }(), false},
+      {"PCM of 0 bits", [] { W w; w.bitsPerSample = 0; return w.Bytes(); }(), false},
+      {"256 channels", [] { W w; w.channels = 256, w.bitsPerSample = 8, w.blockAlign = 256,
+                            w.byteRate = 256 * 22050; return w.Bytes(); }(), false},
+      {"empty data", [] { W w; w.dataSize = 0; return w.Bytes(); }(), false},
+      {"no fmt", [] { W w; return w.Riff(w.Data()); }(), false},
+      {"not a WAV at all", std::string("ID3\x03\0\0\0\0\0\0"), false},
+      {"no such file", std::nullopt, false},
+      {"LIST before fmt", [&] { W w; return w.Riff(list + w.Fmt() + w.Data()); }(), true},
+      {"LIST between fmt and data", [&] { W w; return w.Riff(w.Fmt() + list + w.Data()); }(), true},
+      {"MP3 of 0 bits", [] { W w; w.tag = 0x55, w.bitsPerSample = 0, w.blockAlign = 1, w.byteRate = 16000;
+                             return w.Bytes(); }(), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -348,27 +361,28 @@ TEST(Wav, DamagedHeaderStaysSilent) {
     b.device.files["C:\\Sounds\\d.wav"] = c.file;
     b.bgm.WavStart();
     b.bgm.WavStop();
-    EXPECT_EQ(b.device.played, (std::vector<PlayedSound>{{std::nullopt, 0}}));
+    std::vector<PlayedSound> expected = {{std::nullopt, 0}};
+    if (c.plays) expected.insert(expected.begin(), {"C:\\Sounds\\d.wav", kLoop});
+    EXPECT_EQ(b.device.played, expected);
   }
 }
 
-// The header is read by the name the player gets, no further than needed.
+// The header is read from the file the player gets, by its name.
 TEST(Wav, HeaderIsReadByThePlayersName) {
   struct Recording : ScriptedMultimedia {
-    std::optional<FileStart> ReadFileStart(const char* path, uint32_t limit) override {
-      reads.push_back({path, limit});
-      return ScriptedMultimedia::ReadFileStart(path, limit);
+    std::unique_ptr<WavSource> OpenSoundFile(const char* path) override {
+      opened.push_back(path);
+      return ScriptedMultimedia::OpenSoundFile(path);
     }
-    std::vector<std::pair<std::string, uint32_t>> reads;
+    std::vector<std::string> opened;
   } device;
   int16_t repeat = 0;
   std::wstring file = L"C:\\Sounds\\\u97f3.wav";
   Zentrope_BGM bgm(device, repeat, file);
   bgm.WavStart();
-  ASSERT_EQ(device.reads.size(), 1u);
-  EXPECT_EQ(device.reads[0].second, kWavHeaderReadLimit);
+  ASSERT_EQ(device.opened.size(), 1u);
   ASSERT_EQ(device.played.size(), 1u);
-  EXPECT_EQ(device.played[0], (PlayedSound{device.reads[0].first, kLoop}));
+  EXPECT_EQ(device.played[0], (PlayedSound{device.opened[0], kLoop}));
 }
 
 }  // namespace

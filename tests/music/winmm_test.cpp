@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "winmm_multimedia.h"
@@ -48,25 +49,36 @@ TEST(Winmm, MissingMp3FileNeverPlays) {
   bgm.Mp3Stop();
 }
 
-TEST(Winmm, ReadsTheStartOfAFileAndItsSize) {
+// Reads across the reader's own blocks, forward and back, up to the end.
+TEST(Winmm, ReadsASoundFileAnywhereWithinIt) {
   char folder[MAX_PATH] = {};
   ASSERT_NE(GetTempPathA(MAX_PATH, folder), 0u);
-  const std::string path = std::string(folder) + "zentrope-read-start-" + std::to_string(GetCurrentProcessId());
-  std::string contents(5000, 'a');
-  contents[0] = 'R';
+  const std::string path = std::string(folder) + "zentrope-read-at-" + std::to_string(GetCurrentProcessId());
+  std::string contents(200000, '\0');
+  for (size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<char>(i * 7 + i / 251);
   std::ofstream(path, std::ios::binary) << contents;
 
   WinmmMultimedia device;
-  const std::optional<FileStart> all = device.ReadFileStart(path.c_str(), 8000);
-  const std::optional<FileStart> part = device.ReadFileStart(path.c_str(), 100);
+  std::unique_ptr<WavSource> file = device.OpenSoundFile(path.c_str());
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Size(), contents.size());
+  const struct {
+    uint64_t offset;
+    uint32_t length;
+  } reads[] = {{0, 12}, {65530, 12}, {150000, 40}, {10, 8}, {199992, 8}, {65536, 100000}};
+  for (const auto& r : reads) {
+    std::string bytes(r.length, '\0');
+    ASSERT_TRUE(file->ReadAt(r.offset, bytes.data(), r.length)) << r.offset;
+    EXPECT_EQ(bytes, contents.substr(r.offset, r.length)) << r.offset;
+  }
+  char past[8];
+  EXPECT_FALSE(file->ReadAt(199996, past, 8));
+  EXPECT_FALSE(file->ReadAt(UINT64_MAX - 2, past, 8));
+  file.reset();
   DeleteFileA(path.c_str());
-  ASSERT_TRUE(all && part);
-  EXPECT_EQ(all->bytes, contents);
-  EXPECT_EQ(all->size, 5000u);
-  EXPECT_EQ(part->bytes, contents.substr(0, 100));
-  EXPECT_EQ(part->size, 5000u);
-  EXPECT_FALSE(device.ReadFileStart(path.c_str(), 100));
-  EXPECT_FALSE(device.ReadFileStart(folder, 100));  // a folder is no file
+
+  EXPECT_FALSE(device.OpenSoundFile(path.c_str()));
+  EXPECT_FALSE(device.OpenSoundFile(folder));  // a folder is no file
 }
 
 }  // namespace

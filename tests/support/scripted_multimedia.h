@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "multimedia.h"
@@ -20,6 +22,7 @@ struct WavFixture {
   uint16_t tag = 1, channels = 1, blockAlign = 2, bitsPerSample = 16;
   uint32_t rate = 22050, byteRate = 44100;
   uint32_t dataBytes = 44100;  // the bytes that follow the "data" header
+  std::string fmtExtension;    // bytes of "fmt " after its 16 bytes of fields
   std::optional<uint32_t> dataSize, riffSize, fmtSize;  // claimed sizes, when not the true ones
 
   static std::string Le16(uint16_t v) { return {char(v & 0xFF), char(v >> 8)}; }
@@ -30,8 +33,8 @@ struct WavFixture {
 
   std::string Fmt() const {
     const std::string fields = Le16(tag) + Le16(channels) + Le32(rate) + Le32(byteRate) + Le16(blockAlign) +
-                               Le16(bitsPerSample);
-    return Chunk("fmt ", fmtSize.value_or(16), fields);
+                               Le16(bitsPerSample) + fmtExtension;
+    return Chunk("fmt ", fmtSize.value_or(uint32_t(fields.size())), fields);
   }
   std::string Data() const {
     return Chunk("data", dataSize.value_or(dataBytes), std::string(dataBytes, '\x40'));
@@ -40,6 +43,21 @@ struct WavFixture {
     return "RIFF" + Le32(riffSize.value_or(uint32_t(4 + chunks.size()))) + "WAVE" + chunks;
   }
   std::string Bytes() const { return Riff(Fmt() + Data()); }
+};
+
+// A file held in memory.
+class StringSource : public WavSource {
+ public:
+  explicit StringSource(std::string bytes) : bytes_(std::move(bytes)) {}
+  uint64_t Size() const override { return bytes_.size(); }
+  bool ReadAt(uint64_t offset, char* buffer, uint32_t length) override {
+    if (offset > bytes_.size() || length > bytes_.size() - offset) return false;
+    std::memcpy(buffer, bytes_.data() + offset, length);
+    return true;
+  }
+
+ private:
+  std::string bytes_;
 };
 
 struct MciReply {
@@ -100,11 +118,11 @@ class ScriptedMultimedia : public Multimedia {
 
   uint32_t WaveOutDeviceCount() override { return waveOutDevices; }
 
-  std::optional<FileStart> ReadFileStart(const char* path, uint32_t limit) override {
+  std::unique_ptr<WavSource> OpenSoundFile(const char* path) override {
     const auto it = files.find(path);
     const std::optional<std::string> file = it == files.end() ? WavFixture().Bytes() : it->second;
-    if (!file) return std::nullopt;
-    return FileStart{file->substr(0, limit), file->size()};
+    if (!file) return nullptr;
+    return std::make_unique<StringSource>(*file);
   }
 
   // The commands sent so far, without their buffer lengths.
