@@ -7,9 +7,8 @@ namespace host {
 
 enum class StartMode {
   Preview,      // "P": the preview in the display settings
-  Settings,     // "C": the settings dialog
+  Settings,     // "C", or no arguments at all: the settings dialog
   Saver,        // "S": a saver run with the cursor hidden
-  SaverAsIs,    // empty command line: a saver run, the cursor left alone
   Quit,         // anything else: end after the settings are read
 };
 

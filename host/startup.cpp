@@ -61,7 +61,8 @@ void Main() {
     rt::EndProcess();
     return;
   }
-  if (mode == StartMode::Saver) CursorShowCount = ShowCursor(FALSE);
+  // Only mode "S" comes this far.
+  CursorShowCount = ShowCursor(FALSE);
   SaverOptions options;
   options.CommandLine = command_line;
   g_saver_form = std::make_unique<Zentrope_S>(g_settings, g_multimedia, CursorShowCount, std::move(options));

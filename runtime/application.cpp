@@ -35,6 +35,7 @@ void RunMessageLoop() {
   while (!g_application.Loaded.empty() && !g_application.Ending) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got <= 0) break;
+    if (Form::PreviewKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -45,6 +46,7 @@ void PumpMessagesFor(unsigned milliseconds) {
   MSG message;
   for (;;) {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (Form::PreviewKey(message)) continue;
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }

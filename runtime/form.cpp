@@ -93,11 +93,25 @@ void Form::Show(bool modal) {
       if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
+    if (PreviewKey(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
   for (HWND window : disabled)
     if (IsWindow(window)) EnableWindow(window, TRUE);
+}
+
+bool Form::PreviewKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || !message.hwnd) return false;
+  for (Form* form : LoadedForms()) {
+    HWND window = form->hWnd();
+    if (!window || (message.hwnd != window && !IsChild(window, message.hwnd))) continue;
+    const LRESULT wants = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
+                                       reinterpret_cast<LPARAM>(&message));
+    if (wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) return false;
+    return !form->EventsSuppressed() && form->OnKeyPreview(static_cast<int>(message.wParam));
+  }
+  return false;
 }
 
 void Form::Unload(UnloadMode mode) {

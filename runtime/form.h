@@ -43,6 +43,12 @@ class Form : public Container {
   void DestroyWithoutEvents();
   bool Loaded() const { return loaded_; }
 
+  // Hands a key press in a loaded form or one of its controls to that form's
+  // OnKeyPreview first, unless the control asks for the key itself (a combo
+  // box with its list open wants Escape). True when the form took the key;
+  // every message loop asks before it dispatches.
+  static bool PreviewKey(const MSG& message);
+
   // Outer position and size in twips.
   void Move(double left, double top, double width, double height);
   void SetClientSizeTwips(double width, double height);
@@ -55,6 +61,9 @@ class Form : public Container {
   virtual void OnLoad() {}
   virtual void OnQueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
   virtual void OnUnload(bool& /*cancel*/) {}
+  // A key pressed while the form or one of its controls has the focus; true
+  // when the form handled it and the control is not to see it.
+  virtual bool OnKeyPreview(int /*key_code*/) { return false; }
 
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   bool RaisesResize() const override { return shown_; }

@@ -209,6 +209,14 @@ void Zentrope_P::Cmd_Set_Click() {
 
 void Zentrope_P::Cmd_Can_Click() { Unload(); }
 
+// Escape anywhere in the dialog is the cancel button; no other key is the
+// dialog's (the buttons take none).
+bool Zentrope_P::OnKeyPreview(int key_code) {
+  if (key_code != VK_ESCAPE) return false;
+  Cmd_Can_Click();
+  return true;
+}
+
 // The maker's web page, in the user's browser.
 void Zentrope_P::lbl_URL_Click() {
   rt::SetMousePointer(rt::MousePointer::Hourglass);

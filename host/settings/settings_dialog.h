@@ -41,6 +41,7 @@ class Zentrope_P : public rt::Form {
   void OnLoad() override;
   void OnResize() override;
   void OnUnload(bool& cancel) override;
+  bool OnKeyPreview(int key_code) override;
 
  private:
   void PlaceInScreen();

@@ -45,7 +45,7 @@ class SaverRun(HostTestCase):
         with open(bitmap, "wb") as f:
             f.write(b"BM a picture of the user's own")
         self.addCleanup(os.remove, bitmap)
-        for args in (["/s"], ["/S"], ["-s"], ["xs"], []):
+        for args in (["/s"], ["/S"], ["-s"], ["xs"]):
             with self.subTest(args=args):
                 host = self.start_host(*args)
                 self.assertIsNotNone(self.session.wait_window(RENDERER, timeout=15),

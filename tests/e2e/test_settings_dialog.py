@@ -79,7 +79,8 @@ class SettingsDialog(SessionTestCase):
     # Driving -----------------------------------------------------------
 
     def open_dialog(self, mode="/c"):
-        host = self.session.start(os.path.join(self.folder, HOST), mode)
+        """mode None: no arguments at all, as Explorer's "Configure" starts it."""
+        host = self.session.start(os.path.join(self.folder, HOST), *([] if mode is None else [mode]))
         info = self.session.wait_window(DIALOG, timeout=10)
         self.assertIsNotNone(info, "the dialog did not open")
         time.sleep(0.4)  # first painting
@@ -200,6 +201,26 @@ class SettingsDialog(SessionTestCase):
         self.assertTrue(self.session.post(DIALOG, 0x0010))  # the close box's request
         self.wait_exit(host, 5)
         self.assertEqual(self.ini_values()[1]["BGMﾘﾋﾟｰﾄ"], "7")
+
+    def test_no_arguments_open_it_and_escape_cancels_it(self):
+        before = "[Section]\r\nBGM区分=1\r\nBGMﾘﾋﾟｰﾄ=3\r\n".encode(CODE_PAGE)
+        with open(self.ini, "wb") as f:
+            f.write(before)
+        host, _ = self.open_dialog(None)
+        r, g, b = self.frame_pixel(self.session.screenshot(), OPTION_IMAGE[1][0] + 6, OPTION_IMAGE[1][1] + 6)
+        self.assertGreater(b, r + 60, "the settings were not read")
+        # A change the set button would write, with the focus in the repeat box.
+        self.click_button(REPEAT_BOX, inside_frame=True)
+        self.session.xdotool("type", "7")
+        self.session.xdotool("key", "Return")
+        time.sleep(0.5)
+        self.assertIsNone(host.poll(), "Enter ended the dialog")
+        self.session.xdotool("key", "Escape")
+        self.assertEqual(self.wait_exit(host, 5), 0)
+        with open(self.ini, "rb") as f:
+            self.assertEqual(f.read(), before)
+        self.assertEqual(self.session.window_count("Zentrope_VC"), 0, "no arguments started a saver run")
+        self.assertTrue(self.session.wait_no_programs(3), self.session.programs())
 
     def test_a_file_chosen_in_the_open_file_dialog_is_saved_and_played(self):
         song = os.path.join(self.music, "song.wav")

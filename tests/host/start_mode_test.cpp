@@ -13,12 +13,15 @@ TEST(StartMode, TheSecondCharacterUpperCasedChoosesTheMode) {
     StartMode mode;
   } cases[] = {
       {L"/s", StartMode::Saver},       {L"/S", StartMode::Saver},         {L"-s", StartMode::Saver},
-      {L"xs", StartMode::Saver},       {L"/s extra", StartMode::Saver},   {L"", StartMode::SaverAsIs},
+      {L"xs", StartMode::Saver},       {L"/s extra", StartMode::Saver},   {L"", StartMode::Settings},
       {L"s", StartMode::Quit},         {L"/", StartMode::Quit},           {L"/x", StartMode::Quit},
       {L"/a", StartMode::Quit},        {L" /s", StartMode::Quit},         {L"/c", StartMode::Settings},
       {L"/C", StartMode::Settings},    {L"/c:1234", StartMode::Settings}, {L"-c", StartMode::Settings},
       {L"/p 1234", StartMode::Preview}, {L"/P 1234", StartMode::Preview}, {L"-p", StartMode::Preview},
       {L"ap", StartMode::Preview},     {L"p", StartMode::Quit},
+      // No arguments, as Explorer's "Configure" starts it: the settings.
+      {L" ", StartMode::Settings},     {L"  \t ", StartMode::Settings},  {L"\t", StartMode::Settings},
+      {L" s", StartMode::Saver},       {L" c", StartMode::Settings},      {L" p 1234", StartMode::Preview},
   };
   for (const auto& c : cases) EXPECT_EQ(host::StartModeOf(c.command_line), c.mode) << c.command_line;
   EXPECT_EQ(host::ModeLetter(L"/s"), L'S');

@@ -4,14 +4,20 @@ installer and SHA256SUMS beside them, with stripped programs."""
 import hashlib
 import os
 import struct
+import sys
 import unittest
 import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pe_image import PeImage  # noqa: E402
 
 ZIP = os.environ["ZENTROPE_RELEASE_ZIP"]
 SETUP = os.environ["ZENTROPE_RELEASE_SETUP"]
 STAGE = os.environ["ZENTROPE_RELEASE_STAGE"]
 VERSION = os.environ["ZENTROPE_VERSION"]
 PROGRAMS = ("3D_Zentrope.scr", "3D_Zentrope.dll")
+RENDERER_MANIFEST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "renderer",
+                                 "renderer.manifest")
 
 
 def pe_sections_and_symbols(data):
@@ -52,6 +58,11 @@ class Zip(unittest.TestCase):
         for needed in (VERSION, "3D_Zentrope.scr", "3D_Zentrope.dll", "one folder", '"Install"',
                        "インストール"):
             self.assertIn(needed, text)
+
+    def test_the_stripped_programs_keep_their_manifests_as_built(self):
+        with zipfile.ZipFile(ZIP) as archive, open(RENDERER_MANIFEST, "rb") as f:
+            self.assertEqual(PeImage(archive.read("3D_Zentrope.dll")).manifests(), {1: f.read()})
+            self.assertEqual(PeImage(archive.read("3D_Zentrope.scr")).manifests(), {})
 
     def test_has_fixed_file_times(self):
         with zipfile.ZipFile(ZIP) as archive:

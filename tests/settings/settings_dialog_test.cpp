@@ -211,6 +211,61 @@ TEST_F(SettingsDialog, CancelAndTheCloseBoxWriteNothing) {
   }
 }
 
+// A key as the keyboard delivers it: to the window with the focus, through
+// the dialog's own message loop.
+void PostKey(WPARAM key) {
+  HWND focus = GetFocus();
+  PostMessageW(focus, WM_KEYDOWN, key, 1);
+  PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+}
+
+// Closes a dialog that the keys left open, so that a failing test ends.
+bool g_left_open = false;
+void CALLBACK CloseLeftOpen(HWND window, UINT, UINT_PTR id, DWORD) {
+  KillTimer(window, id);
+  g_left_open = true;
+  PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+TEST_F(SettingsDialog, EscapeWhereverTheFocusIsCancelsAndNoOtherKeyActs) {
+  const std::string before = "[Section]\r\n" + rt::ToAnsi(L"BGM区分") + "=2\r\n";
+  enum class Focus { Dialog, RepeatBox, SetButton, RepeatBoxListOpen };
+  for (Focus focus : {Focus::Dialog, Focus::RepeatBox, Focus::SetButton, Focus::RepeatBoxListOpen}) {
+    SCOPED_TRACE(static_cast<int>(focus));
+    WriteBytes(ini_, before);
+    settings_.BgmKind = 2;
+    Zentrope_P dialog(settings_, ini_);
+    dialog.Show();
+    PressInFrame(dialog, OptionImageAt(1));  // a change the set button would write
+    HWND repeat_box = dialog.RepeatBox().ControlWindow();
+    SetFocus(focus == Focus::SetButton ? dialog.SetButton().hWnd()
+             : focus == Focus::Dialog  ? dialog.hWnd()
+                                       : repeat_box);
+    ASSERT_TRUE(GetFocus() != nullptr);
+    if (focus == Focus::RepeatBoxListOpen) {
+      SendMessageW(repeat_box, CB_SHOWDROPDOWN, TRUE, 0);
+      ASSERT_TRUE(SendMessageW(repeat_box, CB_GETDROPPEDSTATE, 0, 0));
+      // The open list asks for Escape, and gets it.
+      PostKey(VK_ESCAPE);
+      rt::PumpMessagesFor(300);
+      EXPECT_TRUE(dialog.Loaded()) << "Escape in the open list closed the dialog";
+      SendMessageW(repeat_box, CB_SHOWDROPDOWN, FALSE, 0);
+    }
+    // The buttons take no keys: Enter and Space on the set button write nothing.
+    PostKey(VK_RETURN);
+    PostKey(VK_SPACE);
+    PostKey(VK_ESCAPE);
+    g_left_open = false;
+    SetTimer(dialog.hWnd(), 1, 3000, CloseLeftOpen);
+    dialog.Show(true);
+    EXPECT_FALSE(g_left_open) << "Escape did not close the dialog";
+    EXPECT_FALSE(dialog.Loaded());
+    EXPECT_EQ(Ini(), before);
+    EXPECT_EQ(settings_.BgmKind, 1);  // the choice stays in memory only
+    EXPECT_EQ(ends_, 0);
+  }
+}
+
 TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndAnsiTexts) {
   OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:");
   const OPENFILENAMEA& r = request.Record();
