@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "maker_url.h"
 #include "open_file_request.h"
 #include "run_time_test.h"
+#include "screen_picture.h"
 #include "settings_store.h"
 #include "zoom_window.h"
 
@@ -396,6 +398,43 @@ TEST_F(SettingsDialog, BothGradientsFollowHalfASineWave) {
     const int d = level(y, inner.bottom) + 30;
     EXPECT_EQ(GetPixel(dialog.Frame().hDC(), inner.right - 5, y), RGB(d, d, d)) << y;
   }
+  dialog.Unload();
+}
+
+// The committed pictures of the dialog, beside this file.
+std::wstring FixturePath(const std::wstring& name) {
+  return L"Z:" + rt::FromAnsi(ZENTROPE_SETTINGS_FIXTURES, sizeof ZENTROPE_SETTINGS_FIXTURES) + L"/" + name;
+}
+
+// The dialog's client area against a committed picture; ZENTROPE_WRITE_FIXTURES=1
+// writes the picture instead, and a mismatch leaves what was drawn beside the test.
+void ExpectDrawnAs(const Zentrope_P& dialog, const std::wstring& fixture) {
+  const ScreenPicture drawn = ScreenPicture::OfClient(dialog.hWnd());
+  const char* write = std::getenv("ZENTROPE_WRITE_FIXTURES");
+  if (write && std::string(write) == "1") ASSERT_TRUE(drawn.Save(FixturePath(fixture)));
+  const ScreenPicture expected = ScreenPicture::Load(FixturePath(fixture));
+  ASSERT_EQ(expected.width, drawn.width) << rt::ToAnsi(fixture) << " missing or of another size";
+  ASSERT_EQ(expected.height, drawn.height);
+  int differing = 0;
+  for (size_t i = 0; i < drawn.pixels.size(); ++i) differing += drawn.pixels[i] != expected.pixels[i];
+  if (differing) drawn.Save(fixture + L".drawn.bmp");
+  EXPECT_EQ(differing, 0) << "pixels differ from " << rt::ToAnsi(fixture) << "; drawn picture saved beside the test";
+}
+
+// Every pixel of the dialog on a Japanese system, as the committed picture
+// of the design's dialog shows it.
+TEST_F(SettingsDialog, OnAJapaneseSystemTheDialogIsDrawnAsDesigned) {
+  if (GetACP() != 932) {
+    GTEST_SKIP() << "drawn on a Japanese system only";
+  }
+  settings_.BgmKind = 2;
+  settings_.BgmRepeat = 7;
+  settings_.BgmFile = L"C:\\music\\a.mp3";
+  SetCursorPos(0, 0);
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  rt::PumpMessagesFor(300);
+  ExpectDrawnAs(dialog, L"settings_dialog_ja.bmp");
   dialog.Unload();
 }
 
