@@ -10,6 +10,7 @@
 #include "form.h"
 #include "image.h"
 #include "label.h"
+#include "language.h"
 #include "picture_box.h"
 #include "settings_store.h"
 #include "shape.h"
@@ -21,8 +22,8 @@ extern const wchar_t kSettingsDialogTitle[];  // "<3D_Zentrope>"
 
 class Zentrope_P : public rt::Form {
  public:
-  // Works on `settings` and writes to `settings_file`.
-  Zentrope_P(Settings& settings, std::wstring settings_file);
+  // Works on `settings` and writes to `settings_file`; speaks `language`.
+  Zentrope_P(Settings& settings, std::wstring settings_file, Language language = Language::Japanese);
   ~Zentrope_P() override;
 
   // What the user sees, for tests.
@@ -53,20 +54,22 @@ class Zentrope_P : public rt::Form {
 
   Settings& settings_;
   std::wstring settings_file_;
+  const Language language_;
+  const rt::Font font_;
   HCURSOR hand_cursor_ = nullptr;
   controls::StatePictures button_pictures_;
 
   rt::PictureBox Pic_C{*this};
   rt::Shape Shape3{Pic_C};
-  rt::Label lbl15{Pic_C, L"BGM"};
+  rt::Label lbl15{Pic_C, TextOf(Text::MusicHeading, language_)};
   rt::Image Img_BGM1{Pic_C};
-  rt::Label lbl_BGM1{Pic_C, L"音楽CD"};
+  rt::Label lbl_BGM1{Pic_C, TextOf(Text::AudioCd, language_)};
   rt::ComboBox BGM_Repeat{Pic_C};
-  rt::Label lbl14{Pic_C, L"曲目をﾘﾋﾟｰﾄ"};
+  rt::Label lbl14{Pic_C, TextOf(Text::RepeatTrack, language_)};
   rt::Image Img_BGM0{Pic_C};
-  rt::Label lbl_BGM0{Pic_C, L"なし"};
+  rt::Label lbl_BGM0{Pic_C, TextOf(Text::NoMusic, language_)};
   rt::Image Img_BGM2{Pic_C};
-  rt::Label lbl_BGM2{Pic_C, L"MP3、WAV"};
+  rt::Label lbl_BGM2{Pic_C, TextOf(Text::MusicFile, language_)};
   controls::Command Cmd_File{Pic_C, button_pictures_};
   rt::Label lbl_Fname{Pic_C, L""};
   rt::Label lbl7{*this, L"Designed by Ostrel Ver.1.0.0"};
@@ -81,8 +84,8 @@ class Zentrope_P : public rt::Form {
   rt::Label* const lbl_BGM[3] = {&lbl_BGM0, &lbl_BGM1, &lbl_BGM2};
 };
 
-// The settings dialog of mode "C" over the shared settings, shown modally;
-// returns when it has closed.
-void ShowSettingsDialog();
+// The settings dialog of mode "C" over the shared settings, shown modally in
+// `language`; returns when it has closed.
+void ShowSettingsDialog(Language language);
 
 }  // namespace host

@@ -214,7 +214,8 @@ TEST_F(SettingsDialog, CancelAndTheCloseBoxWriteNothing) {
 }
 
 TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndAnsiTexts) {
-  OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:");
+  OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:",
+                          Language::Japanese);
   const OPENFILENAMEA& r = request.Record();
   EXPECT_EQ(r.lStructSize, 76u);
   EXPECT_EQ(r.hwndOwner, reinterpret_cast<HWND>(0x1234));
@@ -411,7 +412,9 @@ std::wstring FixturePath(const std::wstring& name) {
 void ExpectDrawnAs(const Zentrope_P& dialog, const std::wstring& fixture) {
   const ScreenPicture drawn = ScreenPicture::OfClient(dialog.hWnd());
   const char* write = std::getenv("ZENTROPE_WRITE_FIXTURES");
-  if (write && std::string(write) == "1") ASSERT_TRUE(drawn.Save(FixturePath(fixture)));
+  if (write && std::string(write) == "1") {
+    ASSERT_TRUE(drawn.Save(FixturePath(fixture)));
+  }
   const ScreenPicture expected = ScreenPicture::Load(FixturePath(fixture));
   ASSERT_EQ(expected.width, drawn.width) << rt::ToAnsi(fixture) << " missing or of another size";
   ASSERT_EQ(expected.height, drawn.height);
