@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "combo_box.h"
 #include "command.h"
@@ -37,6 +38,11 @@ class Zentrope_P : public rt::Form {
   const rt::Label& OptionLabel(int kind) const { return *lbl_BGM[kind]; }
   const rt::Label& AddressLabel() const { return lbl_URL; }
   const rt::PictureBox& Frame() const { return Pic_C; }
+  // Every label and button caption, for tests that look at all texts.
+  std::vector<rt::Label*> TextLabels() {
+    return {&lbl15,      &lbl_BGM1, &lbl14, &lbl_BGM0, &lbl_BGM2, &lbl_Fname, &lbl7, &lbl_URL, &Cmd_File.CaptionLabel(),
+            &Cmd_Set.CaptionLabel(), &Cmd_Can.CaptionLabel()};
+  }
 
  protected:
   void OnLoad() override;
