@@ -48,6 +48,7 @@ class Command : public rt::UserControl {
   const CommandState& State() const { return state_; }
   uint8_t FirstRun() const { return first_run_; }
   const rt::Label& CaptionLabel() const { return LblMsg; }
+  rt::Label& CaptionLabel() { return LblMsg; }
 
  protected:
   // The property store, in its order; both end with ApplyNormalLook.

@@ -10,6 +10,7 @@
 #include "application.h"
 #include "environment.h"
 #include "errors.h"
+#include "language.h"
 #include "preview_form.h"
 #include "saver_form.h"
 #include "settings_dialog.h"
@@ -53,7 +54,7 @@ void Main() {
   }
   LoadSettings();
   if (mode == StartMode::Settings) {
-    rt::SkipOnError([&] { ShowSettingsDialog(); });
+    rt::SkipOnError([&] { ShowSettingsDialog(UserLanguage()); });
     rt::EndProcess();
     return;
   }

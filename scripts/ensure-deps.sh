@@ -9,7 +9,7 @@ run_packages=(
   wine wine32:i386 xvfb xauth x11-utils imagemagick
   libgl1:i386 libgl1-mesa-dri:i386 libglx-mesa0:i386
   gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386 gstreamer1.0-libav:i386
-  zip nsis
+  zip nsis fonts-wine
 )
 # gcc and the 32-bit C library build the stand-in Xinerama of the monitor tests.
 test_packages=(googletest xdotool x11-apps python3 lame sox fonts-ipafont-gothic gcc libc6:i386)

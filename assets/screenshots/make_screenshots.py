@@ -67,13 +67,14 @@ def shoot_programs(session, folder):
     session.hold_key("Escape")
     host.wait(15)
 
-    host = session.start(os.path.join(folder, "3D_Zentrope.scr"), "/c")
-    info = wait_for(session, "<3D_Zentrope>")
-    time.sleep(1)
-    save_png(session, "settings_dialog.png", window_box(info))
-    session.xdotool("key", "Escape")
-    session.post("<3D_Zentrope>", 0x0010)
-    host.wait(15)
+    # The dialog as a Japanese system shows it, then as any other does.
+    for name, env in (("settings_dialog.png", None), ("settings_dialog_en.png", {"LC_ALL": "C.UTF-8"})):
+        host = session.start(os.path.join(folder, "3D_Zentrope.scr"), "/c", env=env)
+        info = wait_for(session, "<3D_Zentrope>")
+        time.sleep(1)
+        save_png(session, name, window_box(info))
+        session.post("<3D_Zentrope>", 0x0010)
+        host.wait(15)
 
 
 def shoot_installer(session, language):

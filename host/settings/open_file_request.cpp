@@ -4,10 +4,11 @@
 
 namespace host {
 
-OpenFileRequest::OpenFileRequest(HWND owner, HINSTANCE instance, const std::wstring& initial_folder)
-    : initial_folder_(rt::ToAnsi(initial_folder)), title_(rt::ToAnsi(L"ﾌｧｲﾙを開く")) {
+OpenFileRequest::OpenFileRequest(HWND owner, HINSTANCE instance, const std::wstring& initial_folder,
+                                 Language language)
+    : initial_folder_(rt::ToAnsi(initial_folder)), title_(rt::ToAnsi(TextOf(Text::FileDialogTitle, language))) {
   // One pair of name and pattern, each ending in a zero, and a zero to end the list.
-  filter_ = rt::ToAnsi(L"BGMﾌｧｲﾙ (MP3 WAV)");
+  filter_ = rt::ToAnsi(TextOf(Text::FileFilterName, language));
   filter_ += '\0';
   filter_ += "*.MP3;*.WAV";
   filter_ += '\0';

@@ -1,5 +1,6 @@
 // The record of the settings dialog's open-file dialog: the 76-byte form
-// without the fields Windows 2000 added, ANSI texts, no flags.
+// without the fields Windows 2000 added, ANSI texts in the host's language,
+// no flags.
 #pragma once
 
 #include <windows.h>
@@ -8,13 +9,16 @@
 
 #include <string>
 
+#include "language.h"
+
 namespace host {
 
 class OpenFileRequest {
  public:
   static constexpr DWORD kBufferSize = 255;
 
-  OpenFileRequest(HWND owner, HINSTANCE instance, const std::wstring& initial_folder);
+  OpenFileRequest(HWND owner, HINSTANCE instance, const std::wstring& initial_folder,
+                  Language language);
   OpenFileRequest(const OpenFileRequest&) = delete;
   OpenFileRequest& operator=(const OpenFileRequest&) = delete;
 

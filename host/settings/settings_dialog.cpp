@@ -36,16 +36,16 @@ controls::StatePictures ButtonPictures() {
 }
 
 // What the form stores for each of its buttons: the caption and the font.
-rt::PropertyBag ButtonDesign(const std::wstring& caption, const rt::Font& ambient) {
+rt::PropertyBag ButtonDesign(const std::wstring& caption, const rt::Font& font, const rt::Font& ambient) {
   rt::PropertyBag bag;
   bag.WriteProperty(L"Caption", caption, std::wstring(L"Command"));
-  bag.WriteProperty(L"Font", rt::JapaneseGothicFont(), ambient);
+  bag.WriteProperty(L"Font", font, ambient);
   return bag;
 }
 
-void SetUpLabel(rt::Label& label, double left, double top, double width, double height, COLORREF colour,
-                bool sized_to_text) {
-  label.SetFont(rt::JapaneseGothicFont());
+void SetUpLabel(rt::Label& label, const rt::Font& font, double left, double top, double width, double height,
+                COLORREF colour, bool sized_to_text) {
+  label.SetFont(font);
   label.SetTransparent(true);
   label.SetForeColor(colour);
   label.Move(left, top, width, height);
@@ -62,10 +62,12 @@ void PaintSineRows(rt::Container& surface, RowColour colour) {
 
 }  // namespace
 
-Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file)
+Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language language)
     : rt::Form(kSettingsDialogTitle),
       settings_(settings),
       settings_file_(std::move(settings_file)),
+      language_(language),
+      font_(DialogFont(language)),
       button_pictures_(ButtonPictures()) {
   Border = rt::BorderStyle::FixedSingle;
   MinButton = false;
@@ -73,42 +75,42 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file)
   Icon = LoadIconW(rt::ProgramInstance(), MAKEINTRESOURCEW(IDI_ZENTROPE));
   hand_cursor_ = LoadCursorW(rt::ProgramInstance(), MAKEINTRESOURCEW(IDC_URL_HAND));
   SetBackColor(RGB(128, 128, 128));
-  SetFont(rt::JapaneseGothicFont());
+  SetFont(font_);
   SetClientSizeTwips(7440, 3645);
 
   // Positions in twips; drawing afterwards in pixels.
   Pic_C.Move(180, 240, 7035, 2475);
   Pic_C.Border = true;
   Pic_C.SetBackColor(RGB(224, 224, 224));
-  Pic_C.SetFont(rt::JapaneseGothicFont());
+  Pic_C.SetFont(font_);
   Shape3.Move(300, 300, 1695, 315);
-  SetUpLabel(lbl15, 300, 360, 1665, 195, kBlack, false);
+  SetUpLabel(lbl15, font_, 300, 360, 1665, 195, kBlack, false);
   lbl15.SetAlignment(rt::Alignment::Center);
   Img_BGM1.Move(420, 840, 195, 195);
-  SetUpLabel(lbl_BGM1, 660, 840, 645, 195, kBlack, true);
+  SetUpLabel(lbl_BGM1, font_, 660, 840, 645, 195, kBlack, true);
   BGM_Repeat.Move(1680, 780, 615, 300);
-  BGM_Repeat.SetFont(rt::JapaneseGothicFont());
-  SetUpLabel(lbl14, 2340, 840, 990, 195, kBlack, true);
+  BGM_Repeat.SetFont(font_);
+  SetUpLabel(lbl14, font_, 2340, 840, 990, 195, kBlack, true);
   Img_BGM0.Move(420, 1140, 195, 195);
-  SetUpLabel(lbl_BGM0, 660, 1140, 330, 195, kBlack, true);
+  SetUpLabel(lbl_BGM0, font_, 660, 1140, 330, 195, kBlack, true);
   Img_BGM2.Move(420, 1440, 195, 195);
-  SetUpLabel(lbl_BGM2, 660, 1440, 900, 195, kBlack, true);
+  SetUpLabel(lbl_BGM2, font_, 660, 1440, 900, 195, kBlack, true);
   Cmd_File.Move(600, 1740, 435, 375);
-  Cmd_File.SetStoredProperties(ButtonDesign(L"...", Pic_C.GetFont()));
-  SetUpLabel(lbl_Fname, 1080, 1740, 5595, 495, kBlack, false);
+  Cmd_File.SetStoredProperties(ButtonDesign(L"...", font_, Pic_C.GetFont()));
+  SetUpLabel(lbl_Fname, font_, 1080, 1740, 5595, 495, kBlack, false);
   lbl_Fname.SetBorder(true);
   lbl_Fname.SetWordWrap(true);
-  SetUpLabel(lbl7, 180, 2880, 2475, 195, kWhite, true);
-  rt::Font underlined = rt::JapaneseGothicFont();
+  SetUpLabel(lbl7, font_, 180, 2880, 2475, 195, kWhite, true);
+  rt::Font underlined = font_;
   underlined.Underline = true;
-  SetUpLabel(lbl_URL, 180, 3120, 3105, 195, kWhite, true);
+  SetUpLabel(lbl_URL, font_, 180, 3120, 3105, 195, kWhite, true);
   lbl_URL.SetFont(underlined);
   lbl_URL.SetCaption(kMakerUrl);
   lbl_URL.MouseIcon = hand_cursor_;
   Cmd_Set.Move(4860, 2940, 1155, 375);
-  Cmd_Set.SetStoredProperties(ButtonDesign(L"設定", GetFont()));
+  Cmd_Set.SetStoredProperties(ButtonDesign(TextOf(Text::Set, language_), font_, GetFont()));
   Cmd_Can.Move(6060, 2940, 1155, 375);
-  Cmd_Can.SetStoredProperties(ButtonDesign(L"ｷｬﾝｾﾙ", GetFont()));
+  Cmd_Can.SetStoredProperties(ButtonDesign(TextOf(Text::Cancel, language_), font_, GetFont()));
   Img_Ra0.Move(8040, 300, 180, 180);
   Img_Ra0.SetPicture(ResourceBitmap(IDB_OPTION_UNSELECTED));
   Img_Ra1.Move(8040, 600, 180, 180);
@@ -191,7 +193,7 @@ void Zentrope_P::Img_BGM_MouseDown(int index) {
 }
 
 void Zentrope_P::Cmd_File_Click() {
-  OpenFileRequest request(hWnd(), rt::ProgramInstance(), settings_.BgmFolder);
+  OpenFileRequest request(hWnd(), rt::ProgramInstance(), settings_.BgmFolder, language_);
   // Cancelled, or the dialog could not open: nothing changes.
   if (!GetOpenFileNameA(&request.Record())) return;
   settings_.BgmFile = request.ChosenFile();
@@ -225,8 +227,8 @@ void Zentrope_P::lbl_URL_Click() {
   rt::SetMousePointer(rt::MousePointer::Default);
 }
 
-void ShowSettingsDialog() {
-  Zentrope_P dialog(g_settings, SettingsFilePath());
+void ShowSettingsDialog(Language language) {
+  Zentrope_P dialog(g_settings, SettingsFilePath(), language);
   dialog.Show(true);
 }
 

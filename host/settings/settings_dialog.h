@@ -4,12 +4,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "combo_box.h"
 #include "command.h"
 #include "form.h"
 #include "image.h"
 #include "label.h"
+#include "language.h"
 #include "picture_box.h"
 #include "settings_store.h"
 #include "shape.h"
@@ -21,8 +23,8 @@ extern const wchar_t kSettingsDialogTitle[];  // "<3D_Zentrope>"
 
 class Zentrope_P : public rt::Form {
  public:
-  // Works on `settings` and writes to `settings_file`.
-  Zentrope_P(Settings& settings, std::wstring settings_file);
+  // Works on `settings` and writes to `settings_file`; speaks `language`.
+  Zentrope_P(Settings& settings, std::wstring settings_file, Language language = Language::Japanese);
   ~Zentrope_P() override;
 
   // What the user sees, for tests.
@@ -36,6 +38,11 @@ class Zentrope_P : public rt::Form {
   const rt::Label& OptionLabel(int kind) const { return *lbl_BGM[kind]; }
   const rt::Label& AddressLabel() const { return lbl_URL; }
   const rt::PictureBox& Frame() const { return Pic_C; }
+  // Every label and button caption, for tests that look at all texts.
+  std::vector<rt::Label*> TextLabels() {
+    return {&lbl15,      &lbl_BGM1, &lbl14, &lbl_BGM0, &lbl_BGM2, &lbl_Fname, &lbl7, &lbl_URL, &Cmd_File.CaptionLabel(),
+            &Cmd_Set.CaptionLabel(), &Cmd_Can.CaptionLabel()};
+  }
 
  protected:
   void OnLoad() override;
@@ -54,20 +61,22 @@ class Zentrope_P : public rt::Form {
 
   Settings& settings_;
   std::wstring settings_file_;
+  const Language language_;
+  const rt::Font font_;
   HCURSOR hand_cursor_ = nullptr;
   controls::StatePictures button_pictures_;
 
   rt::PictureBox Pic_C{*this};
   rt::Shape Shape3{Pic_C};
-  rt::Label lbl15{Pic_C, L"BGM"};
+  rt::Label lbl15{Pic_C, TextOf(Text::MusicHeading, language_)};
   rt::Image Img_BGM1{Pic_C};
-  rt::Label lbl_BGM1{Pic_C, L"音楽CD"};
+  rt::Label lbl_BGM1{Pic_C, TextOf(Text::AudioCd, language_)};
   rt::ComboBox BGM_Repeat{Pic_C};
-  rt::Label lbl14{Pic_C, L"曲目をﾘﾋﾟｰﾄ"};
+  rt::Label lbl14{Pic_C, TextOf(Text::RepeatTrack, language_)};
   rt::Image Img_BGM0{Pic_C};
-  rt::Label lbl_BGM0{Pic_C, L"なし"};
+  rt::Label lbl_BGM0{Pic_C, TextOf(Text::NoMusic, language_)};
   rt::Image Img_BGM2{Pic_C};
-  rt::Label lbl_BGM2{Pic_C, L"MP3、WAV"};
+  rt::Label lbl_BGM2{Pic_C, TextOf(Text::MusicFile, language_)};
   controls::Command Cmd_File{Pic_C, button_pictures_};
   rt::Label lbl_Fname{Pic_C, L""};
   rt::Label lbl7{*this, L"Designed by Ostrel Ver.1.0.0"};
@@ -82,8 +91,8 @@ class Zentrope_P : public rt::Form {
   rt::Label* const lbl_BGM[3] = {&lbl_BGM0, &lbl_BGM1, &lbl_BGM2};
 };
 
-// The settings dialog of mode "C" over the shared settings, shown modally;
-// returns when it has closed.
-void ShowSettingsDialog();
+// The settings dialog of mode "C" over the shared settings, shown modally in
+// `language`; returns when it has closed.
+void ShowSettingsDialog(Language language);
 
 }  // namespace host

@@ -246,7 +246,7 @@ Function OpenScreenSaverSettings
   ${EndIf}
 FunctionEnd
 
-Section "un.$(SectionProgram)" UnSectionProgram
+Section "un.$(UnSectionProgram)" UnSectionProgram
   SectionIn RO
   Call un.WaitUntilProgramsEnd
 

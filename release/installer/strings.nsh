@@ -16,6 +16,9 @@ LangString ShortcutUninstall ${LANG_JAPANESE} "${SHORTCUT_UNINSTALL_JA}"
 
 LangString SectionProgram ${LANG_ENGLISH} "3D_Zentrope (screensaver and its settings)"
 LangString SectionProgram ${LANG_JAPANESE} "3D_Zentrope (スクリーン セーバーと設定)"
+; The uninstaller removes the programs; the settings file only when asked.
+LangString UnSectionProgram ${LANG_ENGLISH} "3D_Zentrope (the programs)"
+LangString UnSectionProgram ${LANG_JAPANESE} "3D_Zentrope (プログラム)"
 LangString SectionScreenSaver ${LANG_ENGLISH} "Make 3D_Zentrope the current screensaver"
 LangString SectionScreenSaver ${LANG_JAPANESE} "3D_Zentrope を現在のスクリーン セーバーにする"
 LangString SectionRemoveSettings ${LANG_ENGLISH} "Also remove my settings (3D_Zentrope.ini)"

@@ -16,27 +16,52 @@ zentrope_export_wine_settings() {
   export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 }
 
-# Boots the prefix once into the cache; later runs only check a marker.
+# The version of the set-up below, kept in the prefix's marker: raise it when
+# a step is added, and a prefix cached by an older set-up gets the new steps.
+ZENTROPE_PREFIX_VERSION=2
+
+# Boots the prefix once into the cache and sets it up; later runs only check
+# the marker's version.
 zentrope_ensure_prefix() {
-  local cache prefix
+  local cache prefix marker
   cache=$(zentrope_cache_dir)
   prefix=$(zentrope_cached_prefix)
-  [ -f "$prefix/.zentrope-ready" ] && return 0
-  rm -rf "$prefix"
-  mkdir -p "$cache/home"
-  echo "Booting a Wine prefix in $prefix" >&2
-  (
-    export WINEPREFIX=$prefix WINEARCH=win32 HOME=$cache/home
-    zentrope_export_wine_settings
-    unset DISPLAY
-    wineboot -i </dev/null >/dev/null 2>&1
-    # A crash must fail a test at once, not open a dialog.
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
-    # Without a window manager, unmanaged windows hide and close without a 2 s wait.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
-    wineserver -w
-  )
-  touch "$prefix/.zentrope-ready"
+  marker=$prefix/.zentrope-ready
+  [ -f "$marker" ] && [ "$(cat "$marker")" = "$ZENTROPE_PREFIX_VERSION" ] && return 0
+  # A marker of any version means the prefix booted; the steps after it are
+  # safe to run again.
+  if [ ! -f "$marker" ]; then
+    rm -rf "$prefix"
+    mkdir -p "$cache/home"
+    echo "Booting a Wine prefix in $prefix" >&2
+    (
+      export WINEPREFIX=$prefix WINEARCH=win32 HOME=$cache/home
+      zentrope_export_wine_settings
+      unset DISPLAY
+      wineboot -i </dev/null >/dev/null 2>&1
+      # A crash must fail a test at once, not open a dialog.
+      wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
+      # Without a window manager, unmanaged windows hide and close without a 2 s wait.
+      wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+      wineserver -w
+    )
+  fi
+  zentrope_install_fonts "$prefix" || return 1
+  echo "$ZENTROPE_PREFIX_VERSION" >"$marker"
+}
+
+# Tahoma, the face of the English settings dialog and of Wine's own dialogs,
+# which a fresh prefix lacks: Wine's copy from Debian's fonts-wine, where
+# Wine finds it (at the next start of a wine server).
+zentrope_install_fonts() {
+  local from=/usr/share/wine/fonts name
+  for name in tahoma.ttf tahomabd.ttf; do
+    if [ ! -f "$from/$name" ]; then
+      echo "$from/$name is missing: install fonts-wine (scripts/ensure-deps.sh)" >&2
+      return 1
+    fi
+    cp "$from/$name" "$1/drive_c/windows/Fonts/$name"
+  done
 }
 
 # Copies the cached prefix to $1 so a run never changes the cache.

@@ -14,12 +14,14 @@ import time
 import unittest
 import wave
 
-from zentrope_e2e import SessionTestCase
+from zentrope_e2e import PrivateSession, SessionTestCase
 
 DIALOG = "<3D_Zentrope>"
 HOST = "3D_Zentrope.scr"
 RENDERER = "3D_Zentrope.dll"
 FILE_DIALOG_TITLE = "ﾌｧｲﾙを開く"
+ENGLISH_FILE_DIALOG_TITLE = "Choose the music file"
+WESTERN = {"LC_ALL": "C.UTF-8"}  # code page 1252 and an English user interface
 CODE_PAGE = "shift_jis"  # the host runs with the Japanese ANSI code page
 
 # Places inside the dialog's client area, in pixels (twips / 15).
@@ -78,9 +80,10 @@ class SettingsDialog(SessionTestCase):
 
     # Driving -----------------------------------------------------------
 
-    def open_dialog(self, mode="/c"):
+    def open_dialog(self, mode="/c", env=None):
         """mode None: no arguments at all, as Explorer's "Configure" starts it."""
-        host = self.session.start(os.path.join(self.folder, HOST), *([] if mode is None else [mode]))
+        host = self.session.start(os.path.join(self.folder, HOST), *([] if mode is None else [mode]),
+                                  env=env)
         info = self.session.wait_window(DIALOG, timeout=10)
         self.assertIsNotNone(info, "the dialog did not open")
         time.sleep(0.4)  # first painting
@@ -244,6 +247,21 @@ class SettingsDialog(SessionTestCase):
         capture = self.play_saver_run()
         self.assertTrue(any(capture[i] for i in range(0, len(capture), 2)), "the saver run played silence")
 
+    def test_on_a_western_system_the_host_speaks_english(self):
+        host, _ = self.open_dialog(env=WESTERN)
+        self.click(*OPTION_LABEL[2], inside_frame=True)
+        self.click_button(FILE_BUTTON, inside_frame=True)
+        info = self.wait_file_dialog(True)
+        self.assertIsNotNone(info, "the open-file dialog did not open")
+        self.assertEqual(bytes.fromhex(info["title_utf8_hex"]).decode(), ENGLISH_FILE_DIALOG_TITLE)
+        time.sleep(0.5)
+        self.session.xdotool("key", "Escape")
+        self.assertTrue(self.wait_file_dialog(False), "the open-file dialog stayed")
+        time.sleep(0.3)
+        self.click_button(CANCEL_BUTTON)
+        self.assertEqual(self.wait_exit(host, 5), 0)
+        self.assertFalse(os.path.exists(self.ini))
+
     def play_saver_run(self):
         """Runs the saver with a sound device that writes what it plays to a
         file; returns the bytes played."""
@@ -259,6 +277,22 @@ class SettingsDialog(SessionTestCase):
         self.wait_exit(host, 5)
         with open(raw, "rb") as f:
             return f.read()
+
+
+class EnglishDialogAt120Dpi(unittest.TestCase):
+    """The English dialog's texts at 120 dots per inch, on a display and
+    prefix of their own: the dialog test's own check, run there."""
+
+    def test_every_text_shows_whole_inside_its_control(self):
+        with PrivateSession(size="1024x768x24") as session:
+            session.run("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                        "/d", "120", "/f")
+            result = session.run(session.bin("settings_dialog_tests.exe"),
+                                 "--gtest_filter=SettingsDialog.InEnglishEveryTextShowsWholeInsideItsControl",
+                                 env=dict(WESTERN, ZENTROPE_EXPECT_DPI="120"), timeout=90)
+            session.kill_programs()
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertIn("[  PASSED  ] 1 test", result.stdout)
 
 
 if __name__ == "__main__":

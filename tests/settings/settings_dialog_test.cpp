@@ -7,17 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ansi.h"
+#include "gdi_font.h"
+#include "language.h"
 #include "application.h"
 #include "maker_url.h"
 #include "open_file_request.h"
 #include "run_time_test.h"
+#include "screen_picture.h"
 #include "settings_store.h"
 #include "zoom_window.h"
 
@@ -267,25 +272,34 @@ TEST_F(SettingsDialog, EscapeWhereverTheFocusIsCancelsAndNoOtherKeyActs) {
 }
 
 TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndAnsiTexts) {
-  OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:");
-  const OPENFILENAMEA& r = request.Record();
-  EXPECT_EQ(r.lStructSize, 76u);
-  EXPECT_EQ(r.hwndOwner, reinterpret_cast<HWND>(0x1234));
-  EXPECT_EQ(r.hInstance, reinterpret_cast<HINSTANCE>(0x400000));
-  const std::string name = rt::ToAnsi(L"BGMﾌｧｲﾙ (MP3 WAV)");
-  const std::string filter = name + std::string(1, '\0') + "*.MP3;*.WAV" + std::string(2, '\0');
-  EXPECT_EQ(std::string(r.lpstrFilter, filter.size()), filter);
-  EXPECT_EQ(r.lpstrCustomFilter, nullptr);
-  EXPECT_EQ(r.nFilterIndex, 0u);
-  EXPECT_EQ(r.nMaxFile, 255u);
-  EXPECT_EQ(r.nMaxFileTitle, 255u);
-  EXPECT_EQ(std::string(r.lpstrFile, 255), std::string(255, '\0'));
-  EXPECT_EQ(std::string(r.lpstrFileTitle, 255), std::string(255, '\0'));
-  EXPECT_STREQ(r.lpstrInitialDir, "C:");
-  EXPECT_EQ(std::string(r.lpstrTitle), rt::ToAnsi(L"ﾌｧｲﾙを開く"));
-  EXPECT_EQ(r.Flags, 0u);
-  EXPECT_EQ(r.lpstrDefExt, nullptr);
-  EXPECT_EQ(r.lpfnHook, nullptr);
+  const struct {
+    Language language;
+    const wchar_t* title;
+    const wchar_t* filter_name;
+  } cases[] = {{Language::Japanese, L"ﾌｧｲﾙを開く", L"BGMﾌｧｲﾙ (MP3 WAV)"},
+               {Language::English, L"Choose the music file", L"Music files (MP3, WAV)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(rt::ToAnsi(c.title));
+    OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:", c.language);
+    const OPENFILENAMEA& r = request.Record();
+    EXPECT_EQ(r.lStructSize, 76u);
+    EXPECT_EQ(r.hwndOwner, reinterpret_cast<HWND>(0x1234));
+    EXPECT_EQ(r.hInstance, reinterpret_cast<HINSTANCE>(0x400000));
+    const std::string name = rt::ToAnsi(c.filter_name);
+    const std::string filter = name + std::string(1, '\0') + "*.MP3;*.WAV" + std::string(2, '\0');
+    EXPECT_EQ(std::string(r.lpstrFilter, filter.size()), filter);
+    EXPECT_EQ(r.lpstrCustomFilter, nullptr);
+    EXPECT_EQ(r.nFilterIndex, 0u);
+    EXPECT_EQ(r.nMaxFile, 255u);
+    EXPECT_EQ(r.nMaxFileTitle, 255u);
+    EXPECT_EQ(std::string(r.lpstrFile, 255), std::string(255, '\0'));
+    EXPECT_EQ(std::string(r.lpstrFileTitle, 255), std::string(255, '\0'));
+    EXPECT_STREQ(r.lpstrInitialDir, "C:");
+    EXPECT_EQ(std::string(r.lpstrTitle), rt::ToAnsi(c.title));
+    EXPECT_EQ(r.Flags, 0u);
+    EXPECT_EQ(r.lpstrDefExt, nullptr);
+    EXPECT_EQ(r.lpfnHook, nullptr);
+  }
 }
 
 // Answers the next open-file dialog of this process: notes the folder it
@@ -295,11 +309,19 @@ class FileDialogAnswer {
   explicit FileDialogAnswer(std::wstring file) : file_(std::move(file)) {
     thread_ = std::thread([this] { Run(); });
   }
-  ~FileDialogAnswer() { thread_.join(); }
+  ~FileDialogAnswer() { Wait(); }
   std::wstring Folder() {
-    thread_.join();
-    thread_ = std::thread([] {});
+    Wait();
     return folder_;
+  }
+  // The dialog's title and the name of its first file type, as it shows them.
+  std::wstring Title() {
+    Wait();
+    return title_;
+  }
+  std::wstring FilterName() {
+    Wait();
+    return filter_name_;
   }
 
  private:
@@ -325,6 +347,13 @@ class FileDialogAnswer {
     char folder[MAX_PATH] = {};
     SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
     folder_ = rt::FromAnsi(folder, sizeof folder);
+    wchar_t text[128] = {};
+    GetWindowTextW(dialog, text, 128);
+    title_ = text;
+    text[0] = L'\0';
+    if (SendDlgItemMessageW(dialog, cmb1, CB_GETLBTEXTLEN, 0, 0) < 128)
+      SendDlgItemMessageW(dialog, cmb1, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+    filter_name_ = text;
     if (file_.empty()) {
       PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
       return;
@@ -334,8 +363,12 @@ class FileDialogAnswer {
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
   }
 
+  void Wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
   std::wstring file_;
-  std::wstring folder_;
+  std::wstring folder_, title_, filter_name_;
   std::thread thread_;
 };
 
@@ -451,6 +484,194 @@ TEST_F(SettingsDialog, BothGradientsFollowHalfASineWave) {
     const int d = level(y, inner.bottom) + 30;
     EXPECT_EQ(GetPixel(dialog.Frame().hDC(), inner.right - 5, y), RGB(d, d, d)) << y;
   }
+  dialog.Unload();
+}
+
+// The open-file dialog shows the title and filter of the host's language as
+// the ANSI code page brings them; the English ones survive any code page.
+TEST_F(SettingsDialog, TheLiveFileDialogShowsTheTitleAndFilterOfTheLanguage) {
+  const struct {
+    Language language;
+    const wchar_t* title;
+    const wchar_t* filter_name;
+  } cases[] = {{Language::English, L"Choose the music file", L"Music files (MP3, WAV)"},
+               {Language::Japanese, L"ﾌｧｲﾙを開く", L"BGMﾌｧｲﾙ (MP3 WAV)"}};
+  for (const auto& c : cases) {
+    if (c.language == Language::Japanese && GetACP() != 932) continue;  // "?????" there, as always
+    SCOPED_TRACE(rt::ToAnsi(c.title));
+    settings_.BgmKind = 2;
+    Zentrope_P dialog(settings_, ini_, c.language);
+    dialog.Show();
+    FileDialogAnswer cancel(L"");
+    ClickButton(dialog.FileButton());
+    EXPECT_EQ(cancel.Title(), c.title);
+    EXPECT_EQ(cancel.FilterName(), c.filter_name);
+    dialog.Unload();
+  }
+}
+
+// The same choices give the same bytes in the settings file in either
+// language: the one section and the Japanese key names through the ANSI code
+// page ("?" for each under a Western one).
+TEST_F(SettingsDialog, TheSettingsFileIsTheSameInEveryLanguage) {
+  std::string written[2];
+  for (Language language : {Language::Japanese, Language::English}) {
+    DeleteFileW(ini_.c_str());
+    settings_.BgmKind = 0;
+    settings_.BgmFile = L"C:\\music\\a.mp3";
+    Zentrope_P dialog(settings_, ini_, language);
+    dialog.Show();
+    PressInFrame(dialog, OptionLabelAt(1));
+    SetWindowTextW(dialog.RepeatBox().ControlWindow(), L"12");
+    ClickButton(dialog.SetButton());
+    EXPECT_FALSE(dialog.Loaded());
+    written[static_cast<int>(language)] = Ini();
+  }
+  EXPECT_EQ(written[1], written[0]);
+  EXPECT_EQ(written[1], Expected(L" 1", L" 12", L"C:\\music\\a.mp3"));
+  const bool japanese_code_page = GetACP() == 932;
+  auto unknown = [](int characters) { return "BGM" + std::string(characters, '?') + "="; };
+  const std::string keys[] = {japanese_code_page ? "BGM\x8B\xE6\x95\xAA=" : unknown(2),
+                              japanese_code_page ? "BGM\xD8\xCB\xDF\xB0\xC4=" : unknown(5),
+                              japanese_code_page ? "BGM\xCC\xA7\xB2\xD9=" : unknown(4)};
+  EXPECT_EQ(written[1].rfind("[Section]\r\n", 0), 0u) << written[1];
+  for (const std::string& key : keys) EXPECT_NE(written[1].find("\n" + key), std::string::npos) << key;
+}
+
+// A label's box in the dialog's client area.
+RECT InDialog(const rt::Label& label, HWND dialog) {
+  RECT box = label.BoundsPixels();
+  MapWindowPoints(label.Parent().hWnd(), dialog, reinterpret_cast<POINT*>(&box), 2);
+  return box;
+}
+
+// The size a label's caption takes in its font, on one line.
+SIZE TextSize(const rt::Label& label) {
+  rt::GdiFont font(label.GetFont());
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font.Get());
+  RECT text = {};
+  DrawTextW(dc, label.Caption().c_str(), static_cast<int>(label.Caption().size()), &text,
+            DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return {text.right, text.bottom};
+}
+
+// Every English text in Tahoma, whole inside its control, drawn there and
+// nowhere else, and clear of every other text and control. Run at 96 dots
+// per inch here, and at 120 by the end-to-end test of the dialog.
+TEST_F(SettingsDialog, InEnglishEveryTextShowsWholeInsideItsControl) {
+  if (const char* dpi = std::getenv("ZENTROPE_EXPECT_DPI")) {
+    HDC screen = GetDC(nullptr);
+    ASSERT_EQ(GetDeviceCaps(screen, LOGPIXELSY), std::atoi(dpi));
+    ReleaseDC(nullptr, screen);
+  }
+  settings_.BgmKind = 2;
+  settings_.BgmRepeat = 7;
+  settings_.BgmFile = L"C:\\music\\a.mp3";
+  SetCursorPos(0, 0);
+  Zentrope_P dialog(settings_, ini_, Language::English);
+  dialog.Show();
+  rt::PumpMessagesFor(300);
+  wchar_t title[64] = {};
+  GetWindowTextW(dialog.hWnd(), title, 64);
+  EXPECT_STREQ(title, L"<3D_Zentrope>");
+
+  const std::wstring expected[] = {L"Music", L"Audio CD", L"Repeat track", L"None",   L"MP3, WAV",
+                                   L"C:\\music\\a.mp3", L"Designed by Ostrel Ver.1.0.0", kMakerUrl,
+                                   L"...",   L"OK",     L"Cancel"};
+  std::vector<rt::Label*> labels = dialog.TextLabels();
+  ASSERT_EQ(labels.size(), std::size(expected));
+  const ScreenPicture full = ScreenPicture::OfClient(dialog.hWnd());
+  std::vector<RECT> boxes;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    rt::Label& label = *labels[i];
+    SCOPED_TRACE(rt::ToAnsi(expected[i]));
+    EXPECT_EQ(label.Caption(), expected[i]);
+    EXPECT_EQ(label.GetFont().Name, L"Tahoma");
+    const RECT box = InDialog(label, dialog.hWnd());
+    boxes.push_back(box);
+    const int frame = &label == &dialog.FileLabel() ? 2 : 0;
+    const SIZE text = TextSize(label);
+    EXPECT_LE(text.cx, box.right - box.left - frame);
+    EXPECT_LE(text.cy, box.bottom - box.top - frame);
+    RECT parent = {};
+    GetClientRect(label.Parent().hWnd(), &parent);
+    const RECT& own = label.BoundsPixels();
+    EXPECT_TRUE(own.left >= 0 && own.top >= 0 && own.right <= parent.right && own.bottom <= parent.bottom);
+
+    // Drawn: the pixels that change when the text goes all lie in its box.
+    label.SetCaption(L"");
+    rt::PumpMessagesFor(30);
+    const ScreenPicture without = ScreenPicture::OfClient(dialog.hWnd());
+    label.SetCaption(expected[i]);
+    rt::PumpMessagesFor(30);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < full.height; ++y)
+      for (int x = 0; x < full.width; ++x)
+        if (full.At(x, y) != without.At(x, y)) (PtInRect(&box, {x, y}) ? inside : outside)++;
+    EXPECT_GE(inside, static_cast<int>(expected[i].size()));  // a pixel a letter at least
+    EXPECT_EQ(outside, 0);
+  }
+  // Apart from each other, from the repeat box and, outside the buttons, from
+  // the buttons.
+  auto window_box = [&](HWND w) {
+    RECT r = {};
+    GetWindowRect(w, &r);
+    MapWindowPoints(nullptr, dialog.hWnd(), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  const RECT controls[] = {window_box(dialog.RepeatBox().ControlWindow()), window_box(dialog.FileButton().hWnd()),
+                           window_box(dialog.SetButton().hWnd()), window_box(dialog.CancelButton().hWnd())};
+  const size_t first_caption = labels.size() - 3;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    RECT overlap = {};
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(IntersectRect(&overlap, &boxes[i], &boxes[j])) << rt::ToAnsi(expected[i]) << " / " << rt::ToAnsi(expected[j]);
+    if (i >= first_caption) continue;
+    for (const RECT& control : controls)
+      EXPECT_FALSE(IntersectRect(&overlap, &boxes[i], &control)) << rt::ToAnsi(expected[i]);
+  }
+  dialog.Unload();
+}
+
+// The committed pictures of the dialog, beside this file.
+std::wstring FixturePath(const std::wstring& name) {
+  return L"Z:" + rt::FromAnsi(ZENTROPE_SETTINGS_FIXTURES, sizeof ZENTROPE_SETTINGS_FIXTURES) + L"/" + name;
+}
+
+// The dialog's client area against a committed picture; ZENTROPE_WRITE_FIXTURES=1
+// writes the picture instead, and a mismatch leaves what was drawn beside the test.
+void ExpectDrawnAs(const Zentrope_P& dialog, const std::wstring& fixture) {
+  const ScreenPicture drawn = ScreenPicture::OfClient(dialog.hWnd());
+  const char* write = std::getenv("ZENTROPE_WRITE_FIXTURES");
+  if (write && std::string(write) == "1") {
+    ASSERT_TRUE(drawn.Save(FixturePath(fixture)));
+  }
+  const ScreenPicture expected = ScreenPicture::Load(FixturePath(fixture));
+  ASSERT_EQ(expected.width, drawn.width) << rt::ToAnsi(fixture) << " missing or of another size";
+  ASSERT_EQ(expected.height, drawn.height);
+  int differing = 0;
+  for (size_t i = 0; i < drawn.pixels.size(); ++i) differing += drawn.pixels[i] != expected.pixels[i];
+  if (differing) drawn.Save(fixture + L".drawn.bmp");
+  EXPECT_EQ(differing, 0) << "pixels differ from " << rt::ToAnsi(fixture) << "; drawn picture saved beside the test";
+}
+
+// Every pixel of the dialog on a Japanese system, as the committed picture
+// of the design's dialog shows it.
+TEST_F(SettingsDialog, OnAJapaneseSystemTheDialogIsDrawnAsDesigned) {
+  if (GetACP() != 932) {
+    GTEST_SKIP() << "drawn on a Japanese system only";
+  }
+  settings_.BgmKind = 2;
+  settings_.BgmRepeat = 7;
+  settings_.BgmFile = L"C:\\music\\a.mp3";
+  SetCursorPos(0, 0);
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  rt::PumpMessagesFor(300);
+  ExpectDrawnAs(dialog, L"settings_dialog_ja.bmp");
   dialog.Unload();
 }
 

@@ -1,0 +1,52 @@
+#include "language.h"
+
+#include <windows.h>
+
+namespace host {
+
+namespace {
+
+struct TextInBoth {
+  Text text;
+  const wchar_t* japanese;
+  const wchar_t* english;
+};
+
+const TextInBoth kTexts[] = {
+    {Text::MusicHeading, L"BGM", L"Music"},
+    {Text::AudioCd, L"音楽CD", L"Audio CD"},
+    {Text::RepeatTrack, L"曲目をﾘﾋﾟｰﾄ", L"Repeat track"},
+    {Text::NoMusic, L"なし", L"None"},
+    {Text::MusicFile, L"MP3、WAV", L"MP3, WAV"},
+    {Text::Set, L"設定", L"OK"},
+    {Text::Cancel, L"ｷｬﾝｾﾙ", L"Cancel"},
+    {Text::FileDialogTitle, L"ﾌｧｲﾙを開く", L"Choose the music file"},
+    {Text::FileFilterName, L"BGMﾌｧｲﾙ (MP3 WAV)", L"Music files (MP3, WAV)"},
+};
+
+}  // namespace
+
+Language LanguageForUi(uint16_t ui_language) {
+  return PRIMARYLANGID(ui_language) == LANG_JAPANESE ? Language::Japanese : Language::English;
+}
+
+Language UserLanguage() { return LanguageForUi(GetUserDefaultUILanguage()); }
+
+const wchar_t* TextOf(Text text, Language language) {
+  for (const TextInBoth& row : kTexts)
+    if (row.text == text) return language == Language::Japanese ? row.japanese : row.english;
+  return L"";
+}
+
+// Tahoma, on every Windows since long before 7, at the size of the system's
+// own dialogs: at 8 points its lines fit the design's 195-twip labels at 96
+// and at 120 dots per inch, where the Japanese face's 9.75 points would not.
+rt::Font DialogFont(Language language) {
+  if (language == Language::Japanese) return rt::JapaneseGothicFont();
+  rt::Font font;
+  font.Name = L"Tahoma";
+  font.Size = 8;
+  return font;
+}
+
+}  // namespace host
