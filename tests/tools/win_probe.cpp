@@ -109,6 +109,16 @@ LRESULT CALLBACK HoldProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   return DefWindowProcA(window, message, wparam, lparam);
 }
 
+// Prints a held window and keeps it until it is destroyed; 1 when it never came.
+int PrintAndHold(HWND window) {
+  if (!window) return 1;
+  PrintWindow(window);
+  std::fflush(stdout);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  return 0;
+}
+
 int HoldWindow(const char* title) {
   WNDCLASSA window_class = {};
   window_class.lpfnWndProc = HoldProc;
@@ -117,12 +127,7 @@ int HoldWindow(const char* title) {
   RegisterClassA(&window_class);
   HWND window = CreateWindowExA(0, window_class.lpszClassName, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20,
                                 200, 150, nullptr, nullptr, window_class.hInstance, nullptr);
-  if (!window) return 1;
-  PrintWindow(window);
-  std::fflush(stdout);
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-  return 0;
+  return PrintAndHold(window);
 }
 
 const char kAreaClass[] = "WinProbeArea";
@@ -205,12 +210,7 @@ int HoldRect(const char* title, int left, int top, int width, int height) {
   RegisterClassA(&window_class);
   HWND window = CreateWindowExA(0, window_class.lpszClassName, title, WS_POPUP | WS_VISIBLE, left, top, width,
                                 height, nullptr, nullptr, window_class.hInstance, nullptr);
-  if (!window) return 1;
-  PrintWindow(window);
-  std::fflush(stdout);
-  MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-  return 0;
+  return PrintAndHold(window);
 }
 
 }  // namespace
