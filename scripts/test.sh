@@ -9,6 +9,7 @@ bash "$repo/scripts/ensure-deps.sh" test
 zentrope_ensure_prefix
 bash "$repo/scripts/build.sh" "$build"
 
-# ctest's own fixture stops the session; this also covers an interrupted run.
-trap '"$repo/tests/harness/session.sh" stop "$build/test-session"' EXIT
+# ctest's own fixtures stop the sessions; this also covers an interrupted run.
+trap '"$repo/tests/harness/session.sh" stop "$build/test-session"
+      "$repo/tests/harness/session.sh" sweep "$build/test-sessions"' EXIT
 ctest --test-dir "$build" -j"$(nproc)" --output-on-failure "$@"

@@ -163,7 +163,7 @@ class MusicRun(SessionTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.dir = tempfile.mkdtemp(prefix="zentrope-music-", dir=os.environ.get("ZENTROPE_SESSION"))
+        cls.dir = tempfile.mkdtemp(prefix="zentrope-music-", dir=cls.session.dir)
         cls.home = os.path.join(cls.dir, "home")
         os.makedirs(cls.home)
         cls.files = cls._make_music(os.path.join(cls.dir, "music"))

@@ -58,7 +58,7 @@ class SettingsDialog(SessionTestCase):
         super().setUpClass()
         cls.session.env["LC_ALL"] = "ja_JP.UTF-8"
         # The programs in a folder of their own, so the settings file is ours.
-        cls.folder = tempfile.mkdtemp(prefix="zentrope-dialog-", dir=os.environ.get("ZENTROPE_SESSION"))
+        cls.folder = tempfile.mkdtemp(prefix="zentrope-dialog-", dir=cls.session.dir)
         for name in (HOST, RENDERER):
             shutil.copy(cls.session.bin(name), cls.folder)
         cls.ini = os.path.join(cls.folder, "3D_Zentrope.ini")
@@ -226,7 +226,7 @@ class SettingsDialog(SessionTestCase):
     def play_saver_run(self):
         """Runs the saver with a sound device that writes what it plays to a
         file; returns the bytes played."""
-        home = tempfile.mkdtemp(prefix="zentrope-sound-", dir=os.environ.get("ZENTROPE_SESSION"))
+        home = tempfile.mkdtemp(prefix="zentrope-sound-", dir=self.session.dir)
         self.addCleanup(shutil.rmtree, home, True)
         raw = os.path.join(home, "played.raw")
         with open(os.path.join(home, ".asoundrc"), "w") as f:
