@@ -14,7 +14,7 @@ import time
 import unittest
 import wave
 
-from zentrope_e2e import SessionTestCase
+from zentrope_e2e import SessionTestCase, wait_until
 
 DIALOG = "<3D_Zentrope>"
 HOST = "3D_Zentrope.scr"
@@ -233,11 +233,17 @@ class SettingsDialog(SessionTestCase):
             f.write('pcm.!default {\n type file\n slave.pcm "null"\n file "%s"\n format "raw"\n}\n' % raw)
         host = self.session.start(os.path.join(self.folder, HOST), "/s", env={"HOME": home})
         self.assertIsNotNone(self.session.wait_window("Zentrope_VC", timeout=15))
-        time.sleep(1.5)
+
+        def played():
+            if not os.path.exists(raw):
+                return b""
+            with open(raw, "rb") as f:
+                return f.read()
+        # Until a sample that is not silence has been played.
+        wait_until(lambda: played()[0::2].strip(b"\0") != b"", 10)
         self.session.hold_key("Escape")
         self.wait_exit(host, 5)
-        with open(raw, "rb") as f:
-            return f.read()
+        return played()
 
 
 if __name__ == "__main__":

@@ -29,6 +29,16 @@ WINE_SERVICES = ("services.exe", "winedevice.exe", "plugplay.exe", "svchost.exe"
                  "rpcss.exe", "explorer.exe", "conhost.exe", "wineserver")
 
 
+def wait_until(condition, timeout, interval=0.05):
+    """True once condition() is true, False when timeout seconds pass first."""
+    deadline = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() >= deadline:
+            return False
+        time.sleep(interval)
+    return True
+
+
 def _read_env_file(path):
     env = {}
     with open(path) as f:
@@ -123,6 +133,10 @@ class Session:
         self.xdotool("keydown", key)
         time.sleep(seconds)
         self.xdotool("keyup", key)
+
+    def focused_window_name(self):
+        return subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=self.env,
+                              capture_output=True, text=True, timeout=10).stdout.strip()
 
     def screenshot(self, save_as=None):
         """The whole screen as an Image."""
