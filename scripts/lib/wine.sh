@@ -151,7 +151,7 @@ zentrope_stop_session() {
   if [ -f "$dir/xvfb.pid" ]; then
     pid=$(cat "$dir/xvfb.pid")
     # Only our Xvfb: after a crash the number may belong to another process.
-    if [[ $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) == Xvfb* ]]; then
+    if [[ $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline") == Xvfb* ]]; then
       kill "$pid" 2>/dev/null || true
     fi
   fi
