@@ -272,13 +272,15 @@ class PrivateSession:
 
 class SessionTestCase(unittest.TestCase):
     """Base of the end-to-end tests: a session of its own for each class, on a
-    screen of SCREEN, and no Windows program outlives a test."""
+    screen of SCREEN and started with SESSION_ENV, and no Windows program
+    outlives a test."""
 
     SCREEN = "1024x768x24"
+    SESSION_ENV = {}
 
     @classmethod
     def setUpClass(cls):
-        private = PrivateSession(cls.SCREEN)
+        private = PrivateSession(cls.SCREEN, cls.SESSION_ENV)
         cls.session = private.__enter__()
         # A class cleanup, which runs whatever a subclass's tearDownClass does.
         cls.addClassCleanup(private.__exit__)
