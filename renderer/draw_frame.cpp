@@ -1,15 +1,17 @@
 #include "draw_frame.h"
 
+#include "cloud_view.h"
+
 #include <windows.h>
 #include <GL/gl.h>
 
 void SendFrame(const CloudFrame& frame) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
-  glTranslatef(0.0f, 0.0f, -5.0f);
+  glTranslatef(0.0f, 0.0f, -kCameraDistance);
   glRotatef(frame.spin_angle, 0.0f, 1.0f, 0.0f);
-  glRotatef(-45.0f, 0.5f, 0.0f, 0.0f);
-  glPointSize(3.0f);
+  glRotatef(kTiltDegrees, kTiltAxisX, 0.0f, 0.0f);
+  glPointSize(static_cast<GLfloat>(kPointSize));
   glBegin(GL_POINTS);
   for (int i = 0; i < frame.point_count; ++i) {
     const CloudPoint& p = frame.points[i];

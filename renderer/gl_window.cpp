@@ -1,5 +1,7 @@
 #include "gl_window.h"
 
+#include "cloud_view.h"
+
 #include <cstddef>
 
 #include <GL/gl.h>
@@ -113,8 +115,8 @@ void SetProjection(int width, int height) {
   glViewport(0, 0, width, height);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(45.0, static_cast<double>(width) / static_cast<double>(height),
-                 static_cast<double>(0.1f), 100.0);
+  gluPerspective(kFieldOfViewDegrees, static_cast<double>(width) / static_cast<double>(height),
+                 kNearPlane, kFarPlane);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
 }

@@ -1,12 +1,13 @@
 #include "renderer.h"
 
+#include "cloud_view.h"
 #include "draw_frame.h"
 
 Renderer g_renderer;
 
 bool OpenRendererWindow(Renderer& renderer) {
   renderer.window.FullScreen = true;
-  if (!CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", 1024, 768, 32,
+  if (!CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", kScreenWidth, kScreenHeight, 32,
                             renderer.window.FullScreen))
     return false;
   CreateMonitorCovers(renderer.covers, renderer.window.ModuleInstance);

@@ -59,10 +59,12 @@ int FirstPointPixel(double coordinate, int size) {
 }  // namespace
 
 Matrix4 CloudClipMatrix(const CloudCamera& camera) {
-  // The renderer's tilt axis is (0.5, 0, 0); GL normalises it to x.
-  const Matrix4 model_view = Multiply(Multiply(Translation(0.0, 0.0, -5.0), RotationY(camera.spin_angle)),
-                                      RotationX(-45.0));
-  return Multiply(Perspective(45.0, camera.aspect, static_cast<double>(0.1f), 100.0), model_view);
+  // The renderer's tilt axis lies on x; GL normalises it to (1, 0, 0).
+  static_assert(kTiltAxisX > 0.0f, "the tilt turns the way its angle says");
+  const Matrix4 model_view =
+      Multiply(Multiply(Translation(0.0, 0.0, -kCameraDistance), RotationY(camera.spin_angle)),
+               RotationX(kTiltDegrees));
+  return Multiply(Perspective(kFieldOfViewDegrees, camera.aspect, kNearPlane, kFarPlane), model_view);
 }
 
 WindowPoint ProjectVertex(const CloudCamera& camera, const Matrix4& m, float x, float y, float z) {

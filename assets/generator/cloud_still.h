@@ -5,16 +5,18 @@
 
 #include <array>
 
+#include "cloud_view.h"
 #include "point_cloud.h"
 #include "raster.h"
 
 // What the renderer's projection and frame matrices depend on.
 struct CloudCamera {
-  int width = 1024;        // viewport, pixels
-  int height = 768;
-  double aspect = 4.0 / 3.0;  // handed to the perspective projection
-  float spin_angle = 0.0f;    // turn about the vertical axis, degrees
-  int point_size = 3;         // pixels, square points as GL draws them
+  int width = kScreenWidth;  // viewport, pixels
+  int height = kScreenHeight;
+  // Handed to the perspective projection.
+  double aspect = static_cast<double>(kScreenWidth) / kScreenHeight;
+  float spin_angle = 0.0f;      // turn about the vertical axis, degrees
+  int point_size = kPointSize;  // pixels, square points as GL draws them
 };
 
 // A vertex after the projection: GL window coordinates (origin bottom left,
@@ -26,8 +28,8 @@ struct WindowPoint {
 
 using Matrix4 = std::array<double, 16>;  // column-major, as GL keeps it
 
-// Projection × model-view of a frame: the perspective of 45 degrees, near
-// 0.1f, far 100, then translate(0, 0, -5) × turn × tilt by -45 about x.
+// Projection × model-view of a frame, as the renderer sets them up from
+// cloud_view.h: the perspective, then translate × turn × tilt about x.
 Matrix4 CloudClipMatrix(const CloudCamera& camera);
 
 WindowPoint ProjectVertex(const CloudCamera& camera, const Matrix4& clip, float x, float y, float z);

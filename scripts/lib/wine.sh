@@ -16,6 +16,24 @@ zentrope_export_wine_settings() {
   export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 }
 
+# wine.inf of the installed Wine, whose time Wine compares with a prefix's
+# .update-timestamp to decide whether the prefix must be updated.
+zentrope_wine_inf() {
+  local bin
+  bin=$(readlink -f "$(command -v wine)") || return 1
+  echo "$(dirname "$bin")/../share/wine/wine.inf"
+}
+
+# True while the cached prefix is as the installed Wine leaves it (Wine
+# rewrites a prefix's modules when its .update-timestamp, "SECONDS\r\n",
+# differs from the time of wine.inf).
+zentrope_prefix_is_current() {
+  local inf stamp
+  inf=$(zentrope_wine_inf) && [ -f "$inf" ] || return 1
+  stamp=$(tr -d '\r\n' <"$(zentrope_cached_prefix)/.update-timestamp" 2>/dev/null) || return 1
+  [ "$stamp" = "$(stat -c %Y "$inf")" ]
+}
+
 # The version of the set-up below, kept in the prefix's marker: raise it when
 # a step is added, and a prefix cached by an older set-up gets the new steps.
 ZENTROPE_PREFIX_VERSION=2
@@ -64,11 +82,32 @@ zentrope_install_fonts() {
   done
 }
 
-# Copies the cached prefix to $1 so a run never changes the cache.
+# Files of a prefix that Wine only reads: its modules, drivers and tables.
+ZENTROPE_READ_ONLY_FILES='.*\.\(dll\|exe\|drv\|sys\|vxd\|ocx\|cpl\|acm\|ax\|ds\|tlb\|nls\|msstyles\)'
+
+# Copies the cached prefix to $1 so a run never changes the cache. The files
+# Wine only reads are hard links into the cache (copying all 590 MB costs
+# about 0.4 s of CPU, every test session); the registry and everything else
+# a program may write in place are copies. Plain copies when the cache is not
+# current, since Wine would then rewrite its modules.
 zentrope_copy_prefix() {
+  local cache
   zentrope_ensure_prefix
+  cache=$(zentrope_cached_prefix)
   rm -rf "$1"
-  cp -a "$(zentrope_cached_prefix)" "$1"
+  if ! zentrope_prefix_is_current; then
+    cp -a "$cache" "$1"
+    return
+  fi
+  mkdir -p "$1"
+  # Hard links need one file system; elsewhere everything is copied.
+  if ! cp -al "$cache/." "$1/" 2>/dev/null; then
+    rm -rf "$1"
+    cp -a "$cache" "$1"
+    return
+  fi
+  (cd "$cache" && find . -type f ! -regex "$ZENTROPE_READ_ONLY_FILES" -print0 |
+     xargs -0 cp -a --parents --remove-destination -t "$1")
 }
 
 # Starts Xvfb on a free display; prints "PID DISPLAYNUMBER".
@@ -154,13 +193,17 @@ zentrope_start_session() {
 # Ends the session in folder $1 (its wine server, then its display); safe for
 # a session that never started or has already ended.
 zentrope_stop_session() {
-  local dir=$1
+  local dir=$1 pid
   if [ -f "$dir/env" ]; then
     # shellcheck disable=SC1091
     (. "$dir/env" && wineserver -k 2>/dev/null) || true
   fi
   if [ -f "$dir/xvfb.pid" ]; then
-    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+    pid=$(cat "$dir/xvfb.pid")
+    # Only our Xvfb: after a crash the number may belong to another process.
+    if [[ $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline") == Xvfb* ]]; then
+      kill "$pid" 2>/dev/null || true
+    fi
   fi
   rm -f "$dir/env" "$dir/xvfb.pid"
 }

@@ -9,7 +9,7 @@ import tempfile
 import time
 import unittest
 
-from zentrope_e2e import PrivateSession, SessionTestCase
+from zentrope_e2e import SessionTestCase
 
 WM_CLOSE = 0x0010
 RENDERER = "Zentrope_VC"
@@ -115,7 +115,7 @@ class CommandLines(HostTestCase):
 
 class RendererFailures(HostTestCase):
     def test_a_missing_renderer_ends_the_host_by_itself(self):
-        folder = tempfile.mkdtemp(prefix="zentrope-alone-", dir=os.environ.get("ZENTROPE_SESSION"))
+        folder = tempfile.mkdtemp(prefix="zentrope-alone-", dir=self.session.dir)
         self.addCleanup(shutil.rmtree, folder, True)
         shutil.copy(self.session.bin(HOST), folder)
         host = self.session.start(os.path.join(folder, HOST), "/s")
@@ -124,19 +124,21 @@ class RendererFailures(HostTestCase):
         self.assertLess(took, 2.5)
         self.assertTrue(self.session.wait_no_programs(2), self.session.programs())
 
+
+class RendererWithoutItsDisplayMode(HostTestCase):
+    SCREEN = "1280x1024x24"  # this Xvfb cannot switch to 1024x768
+
     def test_a_renderer_that_cannot_switch_the_display_ends_and_the_host_follows(self):
-        # This Xvfb cannot switch to 1024x768.
-        with PrivateSession("1280x1024x24") as session:
-            host = self.start_host("/s", session=session)
-            try:
-                start = time.monotonic()
-                self.assertEqual(host.wait(10), 0)
-                self.assertLess(time.monotonic() - start, 3.0)
-            finally:
-                if host.poll() is None:
-                    host.kill()
-            self.assertEqual(session.window_count(RENDERER), 0)
-            self.assertTrue(session.wait_no_programs(3), session.programs())
+        host = self.start_host("/s")
+        try:
+            start = time.monotonic()
+            self.assertEqual(host.wait(10), 0)
+            self.assertLess(time.monotonic() - start, 3.0)
+        finally:
+            if host.poll() is None:
+                host.kill()
+        self.assertEqual(self.session.window_count(RENDERER), 0)
+        self.assertTrue(self.session.wait_no_programs(3), self.session.programs())
 
 
 if __name__ == "__main__":

@@ -1,5 +1,5 @@
 """The installer and the uninstaller in their silent forms, as an
-administrator or a script runs them, in a display and prefix of their own:
+administrator or a script runs them, each class in a session of its own:
 what an install puts where, the installed programs at work, installing over
 an earlier install (also while a saver runs), and an uninstall that leaves
 the prefix as it found it."""
@@ -13,7 +13,7 @@ import time
 import unittest
 
 from test_settings_dialog import SET_BUTTON
-from zentrope_e2e import PrivateSession, SessionTestCase
+from zentrope_e2e import SessionTestCase
 
 SETUP = os.environ["ZENTROPE_RELEASE_SETUP"]
 STAGE = os.environ["ZENTROPE_RELEASE_STAGE"]
@@ -77,18 +77,13 @@ def same_bytes(a, b):
 class InstallerTestCase(SessionTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.private = PrivateSession(size="1024x768x24")
-        cls.session = cls.private.__enter__()
+        super().setUpClass()
         # Wine's own menu builder mirrors Start-menu entries into the Linux
         # desktop and records them in HKCU; that is Wine's, not the installer's.
         cls.session.env["WINEDLLOVERRIDES"] += ";winemenubuilder.exe=d"
         cls.local_app_data = cls.windows_variable("LOCALAPPDATA")
         cls.start_menu = cls.unix_path(cls.windows_variable("APPDATA")
                                        + r"\Microsoft\Windows\Start Menu\Programs\3D_Zentrope")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.private.__exit__(None, None, None)
 
     @classmethod
     def windows_variable(cls, name):

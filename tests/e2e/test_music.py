@@ -13,7 +13,7 @@ import threading
 import time
 import unittest
 
-from zentrope_e2e import SessionTestCase
+from zentrope_e2e import SessionTestCase, wait_until
 
 RENDERER = "Zentrope_VC"
 HOST = "3D_Zentrope.scr"
@@ -180,7 +180,7 @@ class MusicRun(SessionTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.dir = tempfile.mkdtemp(prefix="zentrope-music-", dir=os.environ.get("ZENTROPE_SESSION"))
+        cls.dir = tempfile.mkdtemp(prefix="zentrope-music-", dir=cls.session.dir)
         cls.home = os.path.join(cls.dir, "home")
         os.makedirs(cls.home)
         cls.files = cls._make_music(os.path.join(cls.dir, "music"))
@@ -287,7 +287,8 @@ class MusicRun(SessionTestCase):
         host, capture = self.saver_run(2, "tone.mp3")
         first = capture.first_loud(10)
         self.assertIsNotNone(first, "the MP3 file was not heard")
-        time.sleep(3 * (MP3_SECONDS + 1.0) - 0.5)
+        # Until the file has started for the third time.
+        wait_until(lambda: len(capture.segments()) >= 3, 6 * (MP3_SECONDS + 1.0))
         ended = self.end_run(host, capture)
         spans = capture.segments()
         self.assertGreaterEqual(len(spans), 3, spans)

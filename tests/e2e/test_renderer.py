@@ -3,7 +3,7 @@
 import time
 import unittest
 
-from zentrope_e2e import PrivateSession, SessionTestCase
+from zentrope_e2e import SessionTestCase, wait_until
 
 WM_CLOSE = 0x0010
 TITLE = "Zentrope_VC"
@@ -23,8 +23,9 @@ class RendererRun(SessionTestCase):
                          ("0", "0", "1024", "768"))
         self.assertEqual(self.session.window_count(TITLE), 1)
 
-        time.sleep(1.0)
-        first = self.session.screenshot()
+        shots = []
+        wait_until(lambda: shots.append(self.session.screenshot()) or shots[-1].non_black_box(), 10)
+        first = shots[-1]
         box = first.non_black_box()
         self.assertIsNotNone(box, "the screen is black")
         left, top, right, bottom = box
@@ -37,9 +38,10 @@ class RendererRun(SessionTestCase):
             self.assertEqual(first.pixel(*corner), (0, 0, 0), corner)
         self.assert_colourful(first)
 
-        time.sleep(0.3)
-        second = self.session.screenshot()
-        self.assertGreater(first.count_differing(second), 5000, "the cloud does not turn")
+        differing = []
+        wait_until(lambda: differing.append(first.count_differing(self.session.screenshot()))
+                   or differing[-1] > 5000, 5, interval=0.1)
+        self.assertGreater(differing[-1], 5000, "the cloud does not turn")
 
         # Mouse movement and clicks never end it.
         self.session.xdotool("mousemove", "100", "100")
@@ -72,9 +74,10 @@ class RendererRun(SessionTestCase):
         for how in ("WM_CLOSE", "Alt+F4"):
             with self.subTest(how=how):
                 process, _ = self.start_renderer()
-                # Let the new window take the keyboard first; on a busy
-                # machine that takes a good part of a second.
-                time.sleep(1.0)
+                # The new window takes the keyboard first; on a busy machine
+                # that takes a good part of a second.
+                self.assertTrue(wait_until(lambda: self.session.focused_window_name() == TITLE, 10),
+                                "the renderer did not take the keyboard")
                 if how == "WM_CLOSE":
                     self.assertTrue(self.session.post(TITLE, WM_CLOSE))
                 else:
@@ -83,21 +86,21 @@ class RendererRun(SessionTestCase):
                 self.assertEqual(self.session.window_count(TITLE), 0)
 
 
-class RendererWithoutItsDisplayMode(unittest.TestCase):
+class RendererWithoutItsDisplayMode(SessionTestCase):
+    SCREEN = "1280x1024x24"  # this Xvfb cannot switch to 1024x768
+
     def test_ends_at_once_with_code_zero_and_no_window(self):
-        # This Xvfb cannot switch to 1024x768.
-        with PrivateSession("1280x1024x24") as session:
-            process = session.start(session.bin("3D_Zentrope.dll"))
-            try:
-                self.assertEqual(process.wait(10), 0)
-            finally:
-                if process.poll() is None:
-                    process.kill()
-            self.assertEqual(session.window_count(TITLE), 0)
-            shot = session.screenshot()
-            self.assertEqual((shot.width, shot.height), (1280, 1024))
-            self.assertIsNone(shot.non_black_box(), "something was drawn")
-            self.assertEqual(session.programs(), [])
+        process = self.session.start(self.session.bin("3D_Zentrope.dll"))
+        try:
+            self.assertEqual(process.wait(10), 0)
+        finally:
+            if process.poll() is None:
+                process.kill()
+        self.assertEqual(self.session.window_count(TITLE), 0)
+        shot = self.session.screenshot()
+        self.assertEqual((shot.width, shot.height), (1280, 1024))
+        self.assertIsNone(shot.non_black_box(), "something was drawn")
+        self.assertEqual(self.session.programs(), [])
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ import time
 import unittest
 import wave
 
-from zentrope_e2e import PrivateSession, SessionTestCase
+from zentrope_e2e import PrivateSession, SessionTestCase, wait_until
 
 DIALOG = "<3D_Zentrope>"
 HOST = "3D_Zentrope.scr"
@@ -60,7 +60,7 @@ class SettingsDialog(SessionTestCase):
         super().setUpClass()
         cls.session.env["LC_ALL"] = "ja_JP.UTF-8"
         # The programs in a folder of their own, so the settings file is ours.
-        cls.folder = tempfile.mkdtemp(prefix="zentrope-dialog-", dir=os.environ.get("ZENTROPE_SESSION"))
+        cls.folder = tempfile.mkdtemp(prefix="zentrope-dialog-", dir=cls.session.dir)
         for name in (HOST, RENDERER):
             shutil.copy(cls.session.bin(name), cls.folder)
         cls.ini = os.path.join(cls.folder, "3D_Zentrope.ini")
@@ -265,18 +265,24 @@ class SettingsDialog(SessionTestCase):
     def play_saver_run(self):
         """Runs the saver with a sound device that writes what it plays to a
         file; returns the bytes played."""
-        home = tempfile.mkdtemp(prefix="zentrope-sound-", dir=os.environ.get("ZENTROPE_SESSION"))
+        home = tempfile.mkdtemp(prefix="zentrope-sound-", dir=self.session.dir)
         self.addCleanup(shutil.rmtree, home, True)
         raw = os.path.join(home, "played.raw")
         with open(os.path.join(home, ".asoundrc"), "w") as f:
             f.write('pcm.!default {\n type file\n slave.pcm "null"\n file "%s"\n format "raw"\n}\n' % raw)
         host = self.session.start(os.path.join(self.folder, HOST), "/s", env={"HOME": home})
         self.assertIsNotNone(self.session.wait_window("Zentrope_VC", timeout=15))
-        time.sleep(1.5)
+
+        def played():
+            if not os.path.exists(raw):
+                return b""
+            with open(raw, "rb") as f:
+                return f.read()
+        # Until a sample that is not silence has been played.
+        wait_until(lambda: played()[0::2].strip(b"\0") != b"", 10)
         self.session.hold_key("Escape")
         self.wait_exit(host, 5)
-        with open(raw, "rb") as f:
-            return f.read()
+        return played()
 
 
 class EnglishDialogAt120Dpi(unittest.TestCase):

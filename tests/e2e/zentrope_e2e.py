@@ -1,9 +1,11 @@
-"""Shared end-to-end harness: the programs run under Wine in the test session
-(tests/harness/session.sh), driven through the X server and looked at through
-screenshots and tests/tools/win_probe.exe.
+"""Shared end-to-end harness: the programs run under Wine in a test session
+(a virtual display, a private prefix and a wine server, started by the
+functions of scripts/lib/wine.sh), driven through the X server and looked at
+through screenshots and tests/tools/win_probe.exe.
 
-Every test class derives from SessionTestCase, which kills whatever Windows
-program a test left running, so one test never disturbs the next.
+Every test class derives from SessionTestCase, which runs the class in a
+session of its own and kills whatever Windows program a test left running,
+so one test never disturbs the next.
 """
 
 import os
@@ -19,12 +21,22 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 
 # Marks the programs an end-to-end test starts, and those they start in turn
 # (Wine hands the environment on), so that cleaning up after a test never
-# touches a unit-test program running beside it in the same session.
+# touches Wine's own programs or anything else running in the session.
 E2E_MARK = "ZENTROPE_E2E_PROGRAM"
 
 # Wine's own background programs, which belong to the session, not a test.
 WINE_SERVICES = ("services.exe", "winedevice.exe", "plugplay.exe", "svchost.exe",
                  "rpcss.exe", "explorer.exe", "conhost.exe", "wineserver")
+
+
+def wait_until(condition, timeout, interval=0.05):
+    """True once condition() is true, False when timeout seconds pass first."""
+    deadline = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() >= deadline:
+            return False
+        time.sleep(interval)
+    return True
 
 
 def _read_env_file(path):
@@ -42,8 +54,8 @@ class Session:
     """The display, the prefix and the build outputs of one test session."""
 
     def __init__(self, env_file=None, bin_dir=None):
-        session_dir = os.environ.get("ZENTROPE_SESSION")
-        self.env_file = env_file or os.path.join(session_dir, "env")
+        self.env_file = env_file or os.path.join(os.environ["ZENTROPE_SESSION"], "env")
+        self.dir = os.path.dirname(self.env_file)  # the session's own folder, for a test's files
         self.vars = _read_env_file(self.env_file)
         self.bin_dir = bin_dir or os.environ["ZENTROPE_BIN"]
         self.env = dict(os.environ)
@@ -121,6 +133,10 @@ class Session:
         self.xdotool("keydown", key)
         time.sleep(seconds)
         self.xdotool("keyup", key)
+
+    def focused_window_name(self):
+        return subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=self.env,
+                              capture_output=True, text=True, timeout=10).stdout.strip()
 
     def screenshot(self, save_as=None):
         """The whole screen as an Image."""
@@ -223,15 +239,24 @@ class Image:
 
 
 class PrivateSession:
-    """A display and prefix of its own, for a test that needs another screen
-    size: Xvfb of `size`, a copy of the cached prefix, its own wine server."""
+    """A session of its own: Xvfb of `size`, a copy of the cached prefix, its
+    own wine server, in a folder of $ZENTROPE_SESSIONS (where a sweep ends it
+    should the test be killed). `env` is handed to the session's start."""
 
-    def __init__(self, size="1280x1024x24"):
+    def __init__(self, size="1280x1024x24", env=None):
         self.size = size
-        self.dir = tempfile.mkdtemp(prefix="zentrope-private-")
+        self.start_env = dict(os.environ, **(env or {}))
+        root = os.environ.get("ZENTROPE_SESSIONS")
+        if root:
+            os.makedirs(root, exist_ok=True)
+        self.dir = tempfile.mkdtemp(prefix="session-", dir=root)
 
     def __enter__(self):
-        self._session_command(f"zentrope_start_session {self.dir} private {self.size}", timeout=300)
+        try:
+            self._session_command(f"zentrope_start_session {self.dir} private {self.size}", timeout=300)
+        except BaseException:
+            self.__exit__()
+            raise
         self.session = Session(env_file=f"{self.dir}/env")
         return self.session
 
@@ -241,24 +266,31 @@ class PrivateSession:
 
     def _session_command(self, command, timeout):
         subprocess.run(["bash", "-c", f'. "{REPO}/scripts/lib/wine.sh" && {command}'],
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True, timeout=timeout)
+                       env=self.start_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       check=True, timeout=timeout)
 
 
 class SessionTestCase(unittest.TestCase):
-    """Base of the end-to-end tests: one Session per class, and no Windows
-    program outlives a test."""
+    """Base of the end-to-end tests: a session of its own for each class, on a
+    screen of SCREEN and started with SESSION_ENV, and no Windows program
+    outlives a test."""
+
+    SCREEN = "1024x768x24"
+    SESSION_ENV = {}
 
     @classmethod
     def setUpClass(cls):
-        cls.session = Session()
-        cls.session.kill_programs()
+        private = PrivateSession(cls.SCREEN, cls.SESSION_ENV)
+        cls.session = private.__enter__()
+        # A class cleanup, which runs whatever a subclass's tearDownClass does.
+        cls.addClassCleanup(private.__exit__)
 
     def setUp(self):
         self.addCleanup(self.session.kill_programs)
         self.addCleanup(self._release_keys)
 
     def _release_keys(self):
-        # A failed test may leave a key held down on the shared display.
+        # A failed test may leave a key held down for the class's next test.
         subprocess.run(["xdotool", "keyup", "Escape"], env=self.session.env, timeout=10)
 
     def wait_exit(self, process, timeout):

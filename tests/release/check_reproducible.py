@@ -51,7 +51,10 @@ class Reproducible(unittest.TestCase):
                         f"-DCMAKE_TOOLCHAIN_FILE={source}/cmake/mingw-i686.cmake",
                         "-DCMAKE_BUILD_TYPE=Release", "-DZENTROPE_TESTS=OFF"],
                        env=env, check=True, timeout=120, stdout=subprocess.DEVNULL)
-        subprocess.run(["cmake", "--build", build, "--target", "release", "-j", str(os.cpu_count())],
+        # On the cores this test may use, and behind the tests beside it that
+        # time what the programs do: this build only needs to finish.
+        jobs = len(os.sched_getaffinity(0))
+        subprocess.run(["nice", "-n", "10", "cmake", "--build", build, "--target", "release", "-j", str(jobs)],
                        env=env, check=True, timeout=800, stdout=subprocess.DEVNULL)
         for what, first in OUTPUTS.items():
             second = os.path.join(build, os.path.relpath(first, BUILD))
