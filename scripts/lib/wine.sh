@@ -95,19 +95,14 @@ zentrope_copy_prefix() {
   zentrope_ensure_prefix
   cache=$(zentrope_cached_prefix)
   rm -rf "$1"
-  if ! zentrope_prefix_is_current; then
-    cp -a "$cache" "$1"
+  # Hard links also need one file system; elsewhere everything is copied.
+  if zentrope_prefix_is_current && mkdir -p "$1" && cp -al "$cache/." "$1/" 2>/dev/null; then
+    (cd "$cache" && find . -type f ! -regex "$ZENTROPE_READ_ONLY_FILES" -print0 |
+       xargs -0 cp -a --parents --remove-destination -t "$1")
     return
   fi
-  mkdir -p "$1"
-  # Hard links need one file system; elsewhere everything is copied.
-  if ! cp -al "$cache/." "$1/" 2>/dev/null; then
-    rm -rf "$1"
-    cp -a "$cache" "$1"
-    return
-  fi
-  (cd "$cache" && find . -type f ! -regex "$ZENTROPE_READ_ONLY_FILES" -print0 |
-     xargs -0 cp -a --parents --remove-destination -t "$1")
+  rm -rf "$1"
+  cp -a "$cache" "$1"
 }
 
 # Starts Xvfb on a free display; prints "PID DISPLAYNUMBER".

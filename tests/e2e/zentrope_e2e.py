@@ -174,12 +174,7 @@ class Session:
         return found
 
     def wait_no_programs(self, timeout=5.0):
-        deadline = time.monotonic() + timeout
-        while self.programs():
-            if time.monotonic() >= deadline:
-                return False
-            time.sleep(0.05)
-        return True
+        return wait_until(lambda: not self.programs(), timeout)
 
     def kill_programs(self):
         for pid, _ in self.programs():
