@@ -14,6 +14,8 @@ struct Settings {
   int16_t BgmRepeat = 0;  // the audio-CD track played over and over; 0 none
   std::wstring BgmFile;   // the MP3 or WAV file; empty when none is chosen
   std::wstring BgmFolder; // where the open-file dialog starts
+  bool KeepResolution = false;  // the run draws at the screen's own mode, with no display switch
+  bool AnyInputEnds = false;    // any key, button, wheel or real mouse movement ends a run
 };
 
 extern Settings g_settings;
@@ -24,6 +26,9 @@ extern const wchar_t kSettingsSection[];   // "Section"
 extern const wchar_t kKeyBgmKind[];        // "BGM区分"
 extern const wchar_t kKeyBgmRepeat[];      // "BGMﾘﾋﾟｰﾄ"
 extern const wchar_t kKeyBgmFile[];        // "BGMﾌｧｲﾙ"
+// ASCII names, so that they read the same under every code page.
+extern const wchar_t kKeyKeepResolution[];  // "KeepResolution"
+extern const wchar_t kKeyAnyInputEnds[];    // "AnyInputEnds"
 
 // The program's folder with "\3D_Zentrope.ini".
 std::wstring SettingsFilePath();
@@ -41,6 +46,14 @@ void IniWrite(const std::wstring& section, const std::wstring& key, const std::w
 void LoadSettings(Settings& settings, const std::wstring& file, const std::wstring& program_folder);
 // LoadSettings of g_settings from the file beside the program.
 void LoadSettings();
+
+// Writes the two display switches as "1" or "0"; the music keys are left as
+// they are.
+void WriteDisplaySettings(const Settings& settings, const std::wstring& file);
+
+// A switch's value as read: on for "1" alone; missing, empty or anything
+// else is off.
+bool SwitchFromText(const std::wstring& text);
 
 // True when the path (less one closing backslash) opens for reading as a file.
 bool FileExists(const std::wstring& path);

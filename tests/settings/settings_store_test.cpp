@@ -219,6 +219,59 @@ TEST_F(SettingsStore, AFolderNamedOutsideTheCodePageKeepsItsOwnFile) {
   }
 }
 
+// The display switches: "1" alone is on, whatever surrounds the key; the
+// music settings read as before.
+TEST_F(SettingsStore, DisplaySwitchesAreOnForOneAlone) {
+  const struct {
+    const wchar_t* lines;  // under [Section], beside a music setting
+    bool keep, any_input;
+  } cases[] = {
+      {L"", false, false},
+      {L"KeepResolution=1\r\nAnyInputEnds=1\r\n", true, true},
+      {L"KeepResolution=1\r\n", true, false},
+      {L"AnyInputEnds=1\r\n", false, true},
+      {L"KeepResolution=0\r\nAnyInputEnds=0\r\n", false, false},
+      {L"KeepResolution=\r\nAnyInputEnds=\r\n", false, false},
+      {L"KeepResolution=  1  \r\nanyinputends=1\r\n", true, true},
+      {L"KeepResolution=2\r\nAnyInputEnds=-1\r\n", false, false},
+      {L"KeepResolution=01\r\nAnyInputEnds=1.0\r\n", false, false},
+      {L"KeepResolution=yes\r\nAnyInputEnds=on\r\n", false, false},
+      {L"KeepResolution=1 1\r\nAnyInputEnds=ｵﾝ\r\n", false, false},
+  };
+  for (const auto& c : cases) {
+    WriteIni(std::wstring(L"[Section]\r\nBGM区分=1\r\n") + c.lines + L"[Other]\r\nAnyInputEnds=1\r\n");
+    host::Settings settings;
+    host::LoadSettings(settings, ini_, kProgramFolder);
+    EXPECT_EQ(settings.KeepResolution, c.keep) << c.lines;
+    EXPECT_EQ(settings.AnyInputEnds, c.any_input) << c.lines;
+    EXPECT_EQ(settings.BgmKind, 1) << c.lines;
+  }
+}
+
+// A file written before the switches existed keeps its three lines byte for
+// byte when the switches are added, and reads back with them.
+TEST_F(SettingsStore, WritingTheSwitchesKeepsTheMusicKeysBytes) {
+  const std::string before = rt::ToAnsi(Expand(L"[Section]\r\nBGM区分=2\r\nBGMﾘﾋﾟｰﾄ=7\r\nBGMﾌｧｲﾙ={mp3}\r\n"));
+  for (const bool on : {true, false}) {
+    WriteBytes(ini_, before);
+    host::Settings settings;
+    settings.KeepResolution = on;
+    settings.AnyInputEnds = !on;
+    host::WriteDisplaySettings(settings, ini_);
+    const std::string bytes = ReadBytes(ini_);
+    EXPECT_EQ(bytes.substr(0, before.size()), before);
+    EXPECT_EQ(RawValue(bytes, "KeepResolution"), on ? "1" : "0") << bytes;
+    EXPECT_EQ(RawValue(bytes, "AnyInputEnds"), on ? "0" : "1") << bytes;
+    host::Settings read;
+    host::LoadSettings(read, ini_, kProgramFolder);
+    EXPECT_EQ(read.KeepResolution, on);
+    EXPECT_EQ(read.AnyInputEnds, !on);
+    EXPECT_EQ(read.BgmKind, 2);
+    EXPECT_EQ(read.BgmRepeat, 7);
+    EXPECT_EQ(read.BgmFile, mp3_);
+  }
+}
+
 TEST_F(SettingsStore, FileExistsAndFolderOf) {
   const struct {
     std::wstring path;
