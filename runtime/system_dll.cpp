@@ -16,5 +16,7 @@ HMODULE LoadSystemDll(const wchar_t* file_name) {
   std::wstring path(folder, length);
   if (path.back() != L'\\') path += L'\\';
   path += file_name;
-  return LoadLibraryW(path.c_str());
+  // The DLLs it needs in turn are then looked for in its own folder first,
+  // never beside the program, also where the loader has no default folders.
+  return LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
