@@ -1,6 +1,7 @@
 """Copies of both programs in a folder that also holds DLLs named after
-system DLLs that are not KnownDLLs (winmm, msimg32, opengl32, glu32), as a
-zip unpacked into a downloads folder may find them. Wine is told to look in
+system DLLs that are not KnownDLLs (winmm, msimg32, opengl32, glu32, and
+mcicda, the CD device's driver, which winmm loads by name), as a zip
+unpacked into a downloads folder may find them. Wine is told to look in
 the program's folder first for those names, as Windows does. Each planted
 DLL appends a line to planted.log beside it when it is loaded and passes its
 calls on to the system's DLL (tests/tools/planted)."""
@@ -16,7 +17,7 @@ HOST = "3D_Zentrope.scr"
 RENDERER = "3D_Zentrope.dll"
 RENDERER_WINDOW = "Zentrope_VC"
 DIALOG = "<3D_Zentrope>"
-PLANTED = ("winmm.dll", "msimg32.dll", "opengl32.dll", "glu32.dll")
+PLANTED = ("winmm.dll", "msimg32.dll", "opengl32.dll", "glu32.dll", "mcicda.dll")
 IMPORTER = "imports_planted_names.exe"
 
 
@@ -73,14 +74,15 @@ class PlantedDlls(SessionTestCase):
         return self.session.start(os.path.join(self.folder, HOST), *args, env=env)
 
     # Shows that the plants and the load order work: a program that imports
-    # their names loads every one of them.
+    # their names and opens the CD device loads every one of them.
     def test_a_program_that_imports_the_names_loads_every_plant(self):
-        importer = self.session.start(os.path.join(self.folder, IMPORTER))
+        importer = self.session.start(os.path.join(self.folder, IMPORTER), "open-cd")
         self.assertEqual(self.wait_exit(importer, 10), 0)
         self.assertEqual(sorted(line.split()[0] for line in self.markers()), sorted(PLANTED))
 
     def test_a_saver_run_with_music_and_the_settings_dialog_load_no_plant(self):
-        # An audio CD, so that the music calls are made (no drive: silence).
+        # An audio CD, so that the music calls are made and the CD driver is
+        # loaded (no drive: silence).
         with open(os.path.join(self.folder, "3D_Zentrope.ini"), "wb") as f:
             f.write("[Section]\r\nBGM区分=1\r\nBGMﾘﾋﾟｰﾄ=0\r\nBGMﾌｧｲﾙ=\r\n".encode("cp932"))
         host = self.start("/s", env={"LC_ALL": "ja_JP.UTF-8"})
