@@ -1,5 +1,7 @@
 #include "command_paint.h"
 
+#include "gradient_fill.h"
+
 namespace controls {
 
 namespace {
@@ -24,7 +26,7 @@ bool PaintGradient(HDC dc, int width_px, int height_px, bool inverted) {
   // The rectangle names its corners the other way round; GradientFill orders
   // them by position, so vertex 0 still gives the top row.
   GRADIENT_RECT rect = {1, 0};
-  return GradientFill(dc, vertices, 2, &rect, 1, GRADIENT_FILL_RECT_V) != FALSE;
+  return SystemGradientFill(dc, vertices, 2, &rect, 1, GRADIENT_FILL_RECT_V) != FALSE;
 }
 
 void CopyFramePieces(HDC dc, int width_twips, int height_twips, TwipsPerPixel scale, HDC picture_dc) {

@@ -1,5 +1,7 @@
 """Fails unless BINARY is a 32-bit Windows GUI program that starts on
-Windows 7: it imports only DLLs every Windows 7-11 machine has, and of those
+Windows 7: it imports only Windows 7's KnownDLLs, which the loader takes from
+the system folder whatever lies beside the program (any other DLL, winmm or
+opengl32 for one, the programs load themselves by full path), and of those
 only what the programs call (no COM: neither program decodes pictures or uses
 objects), no API set, and none of the later functions below that the static
 run time could pull in unnoticed.
@@ -11,11 +13,22 @@ import sys
 
 from pe_image import DELAY_IMPORT_DIRECTORY, PeImage
 
-ALLOWED = {
-    "kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "opengl32.dll", "glu32.dll",
-    "advapi32.dll", "shell32.dll", "comdlg32.dll", "winmm.dll", "msimg32.dll", "comctl32.dll",
-    "version.dll", "shlwapi.dll",
+# The KnownDLLs of Windows 7 (the Session Manager's KnownDLLs key; later
+# Windows add to it, so these are known to every Windows the programs run on).
+KNOWN_DLLS = {
+    "advapi32.dll", "clbcatq.dll", "comdlg32.dll", "difxapi.dll", "gdi32.dll", "iertutil.dll",
+    "imagehlp.dll", "imm32.dll", "kernel32.dll", "lpk.dll", "msctf.dll", "msvcrt.dll",
+    "normaliz.dll", "nsi.dll", "ole32.dll", "oleaut32.dll", "psapi.dll", "rpcrt4.dll",
+    "sechost.dll", "setupapi.dll", "shell32.dll", "shlwapi.dll", "urlmon.dll", "user32.dll",
+    "usp10.dll", "wininet.dll", "wldap32.dll", "ws2_32.dll",
 }
+
+# Of those, what the programs may call.
+ALLOWED = {
+    "kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "advapi32.dll", "shell32.dll",
+    "comdlg32.dll", "shlwapi.dll",
+}
+assert ALLOWED <= KNOWN_DLLS
 
 # Functions newer than Windows 7, with the Windows that first has them.
 LATER = {
@@ -75,6 +88,9 @@ def faults(image):
         name = dll.lower()
         if name.startswith(("api-ms-win-", "ext-ms-win-")):
             found.append(f"imports the API set {dll}, which Windows 7 does not resolve")
+        elif name not in KNOWN_DLLS:
+            found.append(f"imports {dll}, which is not a KnownDLL: a DLL of that name beside the "
+                         "program would be loaded instead of the system's")
         elif name not in ALLOWED:
             found.append(f"imports {dll}, which is not on the list it may import")
         found += [f"imports {f} from {dll}, first in {LATER[f]}" for f in functions if f in LATER]

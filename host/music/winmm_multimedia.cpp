@@ -7,21 +7,56 @@
 #include <cstring>
 #include <vector>
 
+#include "system_dll.h"
+
 namespace host {
 
+// Null for a call the DLL does not offer.
+struct WinmmMultimedia::Calls {
+  MCIERROR(WINAPI* send_string)(LPCSTR, LPSTR, UINT, HWND) = nullptr;
+  BOOL(WINAPI* get_error_string)(MCIERROR, LPSTR, UINT) = nullptr;
+  BOOL(WINAPI* play_sound)(LPCSTR, HMODULE, DWORD) = nullptr;
+  UINT(WINAPI* wave_out_count)() = nullptr;
+};
+
+WinmmMultimedia::WinmmMultimedia(const wchar_t* dll_name) : dll_name_(dll_name) {}
+
+WinmmMultimedia::~WinmmMultimedia() = default;
+
+const WinmmMultimedia::Calls& WinmmMultimedia::Loaded() {
+  if (!calls_) {
+    calls_ = std::make_unique<Calls>();
+    const HMODULE winmm = LoadSystemDll(dll_name_);
+    calls_->send_string = SystemDllFunction<decltype(Calls::send_string)>(winmm, "mciSendStringA");
+    calls_->get_error_string = SystemDllFunction<decltype(Calls::get_error_string)>(winmm, "mciGetErrorStringA");
+    calls_->play_sound = SystemDllFunction<decltype(Calls::play_sound)>(winmm, "PlaySoundA");
+    calls_->wave_out_count = SystemDllFunction<decltype(Calls::wave_out_count)>(winmm, "waveOutGetNumDevs");
+  }
+  return *calls_;
+}
+
+// Without the call, as a device whose driver cannot be loaded.
 int32_t WinmmMultimedia::MciSendString(const char* command, char* reply, uint32_t replyLength) {
-  return static_cast<int32_t>(mciSendStringA(command, reply, replyLength, nullptr));
+  const auto send_string = Loaded().send_string;
+  if (!send_string) return MCIERR_CANNOT_LOAD_DRIVER;
+  return static_cast<int32_t>(send_string(command, reply, replyLength, nullptr));
 }
 
 bool WinmmMultimedia::MciGetErrorString(int32_t code, char* text, uint32_t textLength) {
-  return mciGetErrorStringA(static_cast<MCIERROR>(code), text, textLength) != FALSE;
+  const auto get_error_string = Loaded().get_error_string;
+  return get_error_string && get_error_string(static_cast<MCIERROR>(code), text, textLength) != FALSE;
 }
 
 bool WinmmMultimedia::PlayWaveSound(const char* sound, uint32_t flags) {
-  return PlaySoundA(sound, nullptr, flags) != FALSE;
+  const auto play_sound = Loaded().play_sound;
+  return play_sound && play_sound(sound, nullptr, flags) != FALSE;
 }
 
-uint32_t WinmmMultimedia::WaveOutDeviceCount() { return waveOutGetNumDevs(); }
+// Without the call, as a machine with no wave output device.
+uint32_t WinmmMultimedia::WaveOutDeviceCount() {
+  const auto wave_out_count = Loaded().wave_out_count;
+  return wave_out_count ? wave_out_count() : 0;
+}
 
 namespace {
 

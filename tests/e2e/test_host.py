@@ -141,5 +141,32 @@ class RendererWithoutItsDisplayMode(HostTestCase):
         self.assertTrue(self.session.wait_no_programs(3), self.session.programs())
 
 
+class WithoutWinmmOrMsimg32(HostTestCase):
+    def test_a_saver_run_goes_on_without_winmm_and_the_dialog_without_msimg32(self):
+        folder = tempfile.mkdtemp(prefix="zentrope-no-dll-", dir=self.session.dir)
+        self.addCleanup(shutil.rmtree, folder, True)
+        for name in (HOST, "3D_Zentrope.dll"):
+            shutil.copy(self.session.bin(name), folder)
+        # An audio CD, so that the music calls are made.
+        with open(os.path.join(folder, "3D_Zentrope.ini"), "wb") as f:
+            f.write("[Section]\r\nBGM区分=1\r\nBGMﾘﾋﾟｰﾄ=0\r\nBGMﾌｧｲﾙ=\r\n".encode("cp932"))
+        overrides = self.session.env["WINEDLLOVERRIDES"]
+
+        host = self.session.start(os.path.join(folder, HOST), "/s",
+                                  env={"WINEDLLOVERRIDES": overrides + ";winmm=d", "LC_ALL": "ja_JP.UTF-8"})
+        self.assertIsNotNone(self.session.wait_window(RENDERER, timeout=15),
+                             "the renderer's window did not appear")
+        self.session.hold_key("Escape")
+        self.assertTrue(self.session.wait_gone(RENDERER, timeout=5), "Escape did not end it")
+        self.assertEqual(self.wait_exit(host, 5), 0)
+
+        dialog = self.session.start(os.path.join(folder, HOST), "/c",
+                                    env={"WINEDLLOVERRIDES": overrides + ";msimg32=d"})
+        self.assertIsNotNone(self.session.wait_window(DIALOG, timeout=15), "no settings dialog")
+        self.session.hold_key("Escape")
+        self.assertEqual(self.wait_exit(dialog, 5), 0)
+        self.assertTrue(self.session.wait_no_programs(3), self.session.programs())
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -103,5 +103,17 @@ class RendererWithoutItsDisplayMode(SessionTestCase):
         self.assertEqual(self.session.programs(), [])
 
 
+class RendererWithoutItsGlDlls(SessionTestCase):
+    def test_without_opengl32_or_glu32_it_ends_at_once_with_code_zero_and_no_window(self):
+        for dll in ("opengl32", "glu32"):
+            with self.subTest(dll=dll):
+                overrides = self.session.env["WINEDLLOVERRIDES"] + f";{dll}=d"
+                process = self.session.start(self.session.bin("3D_Zentrope.dll"),
+                                             env={"WINEDLLOVERRIDES": overrides})
+                self.assertEqual(self.wait_exit(process, 10), 0)
+                self.assertEqual(self.session.window_count(TITLE), 0)
+                self.assertEqual(self.session.programs(), [])
+
+
 if __name__ == "__main__":
     unittest.main()

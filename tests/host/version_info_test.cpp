@@ -8,11 +8,16 @@
 
 namespace {
 
-// The host program's identity, as Explorer shows it from its version resource.
-TEST(HostIdentity, VersionInformationNamesTheProgram) {
+struct Program {
+  const char* file;
+  const char* description;  // null: the program has none
+};
+
+// A program's identity, as Explorer shows it from its version resource.
+void ExpectIdentity(const Program& program) {
   const char* bin = std::getenv("ZENTROPE_BIN");
   ASSERT_NE(bin, nullptr);
-  const std::string path = std::string("Z:") + bin + "/3D_Zentrope.scr";
+  const std::string path = std::string("Z:") + bin + "/" + program.file;
   DWORD handle = 0;
   const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &handle);
   ASSERT_GT(size, 0u) << path;
@@ -41,15 +46,29 @@ TEST(HostIdentity, VersionInformationNamesTheProgram) {
       {"ProductName", "3D_Zentrope (ScreenSaver)"},
       {"LegalTrademarks", "3D_Zentrope (ScreenSaver)"},
       {"InternalName", "3D_Zentrope"},
-      {"OriginalFilename", "3D_Zentrope.scr"},
+      {"OriginalFilename", program.file},
       {"CompanyName", "Ostrel"},
       {"LegalCopyright", "Ostrel"},
+      {"FileDescription", program.description},
   };
   for (const auto& s : strings) {
     char* value = nullptr;
     const std::string query = std::string("\\StringFileInfo\\041104B0\\") + s.name;
-    ASSERT_TRUE(VerQueryValueA(data.data(), query.c_str(), reinterpret_cast<void**>(&value), &length)) << s.name;
+    const bool found = VerQueryValueA(data.data(), query.c_str(), reinterpret_cast<void**>(&value), &length);
+    if (!s.value) {
+      EXPECT_FALSE(found) << s.name;
+      continue;
+    }
+    ASSERT_TRUE(found) << s.name;
     EXPECT_STREQ(value, s.value) << s.name;
+  }
+}
+
+TEST(ProgramIdentity, VersionInformationNamesEachProgram) {
+  const Program programs[] = {{"3D_Zentrope.scr", nullptr}, {"3D_Zentrope.dll", "3D_Zentrope renderer"}};
+  for (const Program& program : programs) {
+    SCOPED_TRACE(program.file);
+    ExpectIdentity(program);
   }
 }
 

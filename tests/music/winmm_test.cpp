@@ -49,6 +49,31 @@ TEST(Winmm, MissingMp3FileNeverPlays) {
   bgm.Mp3Stop();
 }
 
+// Without the DLL every call fails as the system's fails, and nothing plays.
+TEST(Winmm, WithoutTheDllTheMusicIsSilent) {
+  WinmmMultimedia device(L"zentrope-no-such-winmm.dll");
+  char text[16] = "kept";
+  EXPECT_NE(device.MciSendString("open cdaudio", nullptr, 0), 0);
+  EXPECT_FALSE(device.MciGetErrorString(263, text, sizeof text));
+  EXPECT_STREQ(text, "kept");
+  EXPECT_FALSE(device.PlayWaveSound(nullptr, 0));
+  EXPECT_EQ(device.WaveOutDeviceCount(), 0u);
+
+  int16_t repeat = 0;
+  std::wstring file = L"C:\\windows\\media\\chord.wav";
+  Zentrope_BGM bgm(device, repeat, file);
+  std::wstring reply;
+  EXPECT_NE(bgm.MciSend(L"status cdaudio mode", reply), 0);
+  EXPECT_EQ(reply, L"Error (文字列が取れません)");
+  bgm.CdOpen();
+  bgm.CdWatch();
+  EXPECT_FALSE(bgm.CdWatchOn());
+  bgm.Mp3Start();
+  EXPECT_FALSE(bgm.Mp3IsPlaying());
+  bgm.WavStart();
+  bgm.WavStop();
+}
+
 // Reads across the reader's own blocks, forward and back, up to the end.
 TEST(Winmm, ReadsASoundFileAnywhereWithinIt) {
   char folder[MAX_PATH] = {};
