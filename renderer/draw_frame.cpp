@@ -1,24 +1,22 @@
 #include "draw_frame.h"
 
 #include "cloud_view.h"
-
-#include <windows.h>
-#include <GL/gl.h>
+#include "gl_api.h"
 
 void SendFrame(const CloudFrame& frame) {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glLoadIdentity();
-  glTranslatef(0.0f, 0.0f, -kCameraDistance);
-  glRotatef(frame.spin_angle, 0.0f, 1.0f, 0.0f);
-  glRotatef(kTiltDegrees, kTiltAxisX, 0.0f, 0.0f);
-  glPointSize(static_cast<GLfloat>(kPointSize));
-  glBegin(GL_POINTS);
+  g_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  g_gl.LoadIdentity();
+  g_gl.Translatef(0.0f, 0.0f, -kCameraDistance);
+  g_gl.Rotatef(frame.spin_angle, 0.0f, 1.0f, 0.0f);
+  g_gl.Rotatef(kTiltDegrees, kTiltAxisX, 0.0f, 0.0f);
+  g_gl.PointSize(static_cast<GLfloat>(kPointSize));
+  g_gl.Begin(GL_POINTS);
   for (int i = 0; i < frame.point_count; ++i) {
     const CloudPoint& p = frame.points[i];
-    glColor3f(p.red, p.green, p.blue);
-    glVertex3f(p.x, p.y, p.z);
+    g_gl.Color3f(p.red, p.green, p.blue);
+    g_gl.Vertex3f(p.x, p.y, p.z);
   }
-  glEnd();
+  g_gl.End();
 }
 
 bool DrawFrame(AnimationState& state, CloudFrame& frame) {

@@ -1,11 +1,9 @@
 #include "gl_window.h"
 
 #include "cloud_view.h"
+#include "gl_api.h"
 
 #include <cstddef>
-
-#include <GL/gl.h>
-#include <GL/glu.h>
 
 const char kRendererClassName[] = "OpenGL";
 
@@ -78,9 +76,9 @@ bool CreateRendererWindow(GlWindow& window, WNDPROC window_proc, const char* tit
   if (format == 0) return TearDown(window);
   if (!SetPixelFormat(window.WindowDc, format, &pfd)) return TearDown(window);
 
-  window.GlContext = wglCreateContext(window.WindowDc);
+  window.GlContext = g_gl.CreateContext(window.WindowDc);
   if (!window.GlContext) return TearDown(window);
-  if (!wglMakeCurrent(window.WindowDc, window.GlContext)) return TearDown(window);
+  if (!g_gl.MakeCurrent(window.WindowDc, window.GlContext)) return TearDown(window);
 
   ShowWindow(window.RendererWindow, SW_SHOW);
   SetForegroundWindow(window.RendererWindow);
@@ -95,8 +93,8 @@ void DestroyRendererWindow(GlWindow& window) {
     ShowCursor(TRUE);
   }
   if (window.GlContext) {
-    wglMakeCurrent(nullptr, nullptr);
-    wglDeleteContext(window.GlContext);
+    g_gl.MakeCurrent(nullptr, nullptr);
+    g_gl.DeleteContext(window.GlContext);
     window.GlContext = nullptr;
   }
   if (window.WindowDc) {
@@ -112,21 +110,21 @@ void DestroyRendererWindow(GlWindow& window) {
 
 void SetProjection(int width, int height) {
   if (height == 0) height = 1;
-  glViewport(0, 0, width, height);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  gluPerspective(kFieldOfViewDegrees, static_cast<double>(width) / static_cast<double>(height),
-                 kNearPlane, kFarPlane);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
+  g_gl.Viewport(0, 0, width, height);
+  g_gl.MatrixMode(GL_PROJECTION);
+  g_gl.LoadIdentity();
+  g_gl.Perspective(kFieldOfViewDegrees, static_cast<double>(width) / static_cast<double>(height),
+                   kNearPlane, kFarPlane);
+  g_gl.MatrixMode(GL_MODELVIEW);
+  g_gl.LoadIdentity();
 }
 
 bool InitGlState() {
-  glShadeModel(GL_SMOOTH);
-  glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-  glClearDepth(1.0);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+  g_gl.ShadeModel(GL_SMOOTH);
+  g_gl.ClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+  g_gl.ClearDepth(1.0);
+  g_gl.Enable(GL_DEPTH_TEST);
+  g_gl.DepthFunc(GL_LEQUAL);
+  g_gl.Hint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
   return true;
 }

@@ -2,10 +2,14 @@
 
 #include "cloud_view.h"
 #include "draw_frame.h"
+#include "gl_api.h"
 
 Renderer g_renderer;
 
 bool OpenRendererWindow(Renderer& renderer) {
+  // Before the first pixel-format call, so that the system's own load of
+  // opengl32 by name finds the module already loaded from the system folder.
+  if (!LoadGlApi(g_gl)) return false;
   renderer.window.FullScreen = true;
   if (!CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", kScreenWidth, kScreenHeight, 32,
                             renderer.window.FullScreen))

@@ -19,7 +19,7 @@ extern Renderer g_renderer;
 
 // Opens the full-screen window and its context as the program starts, then
 // covers the other monitors (placed as the display switch left them); false
-// when the window failed, with nothing of it left.
+// when the GL functions or the window failed, with nothing of it left.
 bool OpenRendererWindow(Renderer& renderer);
 
 // Opens the window, loops over messages and frames, tears down; the result

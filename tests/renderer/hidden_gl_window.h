@@ -1,14 +1,17 @@
 // A hidden window with a current GL context of the renderer's pixel format,
 // for tests that look at GL state without putting anything on the screen.
+// It fills the renderer's table of GL functions as the renderer does.
 #pragma once
 
 #include <windows.h>
 
+#include "gl_api.h"
 #include "gl_window.h"
 
 class HiddenGlWindow {
  public:
   explicit HiddenGlWindow(WNDPROC proc = DefWindowProcA, int width = 64, int height = 64) {
+    if (!LoadGlApi(g_gl)) return;
     WNDCLASSA wc = {};
     wc.style = CS_OWNDC;
     wc.lpfnWndProc = proc;
