@@ -41,7 +41,7 @@ bool DrawFrames(Renderer& renderer, CloudComputation compute, int frames, FrameT
     const double start = SecondsNow();
     ComputeFrame(renderer.animation, renderer.frame, compute);
     const double computed = SecondsNow();
-    SendFrame(renderer.frame);
+    SendFrame(renderer.frame, renderer.window.View.PointSize);
     glFinish();  // so that the GL's work is counted as sending, not as swapping
     const double sent = SecondsNow();
     SwapBuffers(renderer.window.WindowDc);

@@ -50,7 +50,7 @@ TEST_F(CoverWindows, OneMonitorGetsNoCoverAndNoClass) {
   ASSERT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
   ASSERT_EQ(ListMonitors().size(), 1u);
   EXPECT_TRUE(ListMonitors()[0].Primary);
-  CreateMonitorCovers(covers_, GetModuleHandleA(nullptr));
+  CreateMonitorCovers(covers_, GetModuleHandleA(nullptr), nullptr);
   UpdateMonitorCovers(covers_);
   EXPECT_TRUE(covers_.Windows.empty());
   EXPECT_FALSE(CoverClassExists());

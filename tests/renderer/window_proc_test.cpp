@@ -16,10 +16,11 @@ namespace {
 class RendererWindowProc : public ::testing::Test {
  protected:
   static RendererInput* input;
+  static CloudView* view;
   static std::vector<WPARAM>* default_commands;
 
   static LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-    return HandleRendererMessage(*input, w, m, wp, lp);
+    return HandleRendererMessage(*input, *view, w, m, wp, lp);
   }
   static LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
     if (code == HCBT_SYSCOMMAND) {
@@ -31,6 +32,7 @@ class RendererWindowProc : public ::testing::Test {
 
   void SetUp() override {
     input = &input_;
+    view = &view_;
     default_commands = &commands_;
     gl_ = std::make_unique<HiddenGlWindow>(Proc);
     ASSERT_TRUE(gl_->current());
@@ -49,16 +51,18 @@ class RendererWindowProc : public ::testing::Test {
     }
   }
   LRESULT Send(UINT message, WPARAM wparam, LPARAM lparam) {
-    return HandleRendererMessage(input_, window_, message, wparam, lparam);
+    return HandleRendererMessage(input_, view_, window_, message, wparam, lparam);
   }
 
   RendererInput input_;
+  CloudView view_;
   std::vector<WPARAM> commands_;
   std::unique_ptr<HiddenGlWindow> gl_;
   HWND window_ = nullptr;
   HHOOK hook_ = nullptr;
 };
 RendererInput* RendererWindowProc::input;
+CloudView* RendererWindowProc::view;
 std::vector<WPARAM>* RendererWindowProc::default_commands;
 
 TEST_F(RendererWindowProc, ActivateLooksOnlyAtTheMinimizedFlag) {
