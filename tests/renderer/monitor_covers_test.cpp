@@ -98,6 +98,41 @@ TEST_F(CoverWindows, ACoverIsABlackTopmostToolWindowThatNeverTakesTheForeground)
   EXPECT_EQ(wc.hCursor, nullptr);
 }
 
+std::vector<UINT>* g_received;
+
+LRESULT CALLBACK RecordInput(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m >= WM_KEYFIRST && m <= WM_MOUSELAST) g_received->push_back(m);
+  return DefWindowProcA(w, m, wp, lp);
+}
+
+// Where any input ends the run, a cover hands its mouse input to the
+// cloud's window; otherwise it keeps it.
+TEST_F(CoverWindows, ACoverHandsItsMouseInputOnOnlyWhenItHasAWindowToHandItTo) {
+  std::vector<UINT> messages;
+  g_received = &messages;
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = RecordInput;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "CoverTestInput";
+  RegisterClassA(&wc);
+  HWND cloud = CreateWindowExA(0, wc.lpszClassName, "cloud", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               wc.hInstance, nullptr);
+  ASSERT_TRUE(cloud);
+  const UINT inputs[] = {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MOUSEWHEEL, WM_LBUTTONUP};
+  const std::vector<UINT> handed_on = {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MOUSEWHEEL};
+  for (HWND input_window : {HWND(nullptr), cloud}) {
+    messages.clear();
+    covers_.InputWindow = input_window;
+    PlaceMonitorCovers(covers_, {ScreenRect{0, 200, 100, 300}});
+    ASSERT_EQ(covers_.Windows.size(), 1u);
+    for (UINT m : inputs) SendMessageA(covers_.Windows[0], m, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(messages, input_window ? handed_on : std::vector<UINT>()) << input_window;
+    PlaceMonitorCovers(covers_, {});
+  }
+  DestroyWindow(cloud);
+  UnregisterClassA("CoverTestInput", GetModuleHandleA(nullptr));
+}
+
 TEST_F(CoverWindows, PlacingAgainKeepsCoversThatStayAndDestroyingLeavesNothing) {
   const ScreenRect a = {0, 0, 100, 100}, b = {100, 0, 200, 100}, c = {200, 0, 300, 100};
   PlaceMonitorCovers(covers_, {a, b});
