@@ -77,6 +77,19 @@ def shoot_programs(session, folder):
         host.wait(15)
 
 
+def shoot_wide_run(session, folder):
+    """A run that keeps a wide screen's resolution: the cloud in the centred
+    4:3 rectangle, black beside it."""
+    with open(os.path.join(folder, "3D_Zentrope.ini"), "wb") as f:
+        f.write(b"[Section]\r\nKeepResolution=1\r\n")
+    host = session.start(os.path.join(folder, "3D_Zentrope.scr"), "/s")
+    wait_for(session, "Zentrope_VC")
+    time.sleep(4)  # the cloud turns into view
+    save_png(session, "cloud_wide.png", scale="960x540")
+    session.hold_key("Escape")
+    host.wait(15)
+
+
 def shoot_installer(session, language):
     """Walks the installer's pages with Return, then the uninstaller's."""
     setup = session.start(SETUP)
@@ -124,6 +137,11 @@ def main():
             for name in ("3D_Zentrope.scr", "3D_Zentrope.dll"):
                 shutil.copy(os.path.join(STAGE, name), programs)
             shoot_programs(session, programs)
+        session.kill_programs()
+    with PrivateSession(size="1920x1080x24") as session, tempfile.TemporaryDirectory() as programs:
+        for name in ("3D_Zentrope.scr", "3D_Zentrope.dll"):
+            shutil.copy(os.path.join(STAGE, name), programs)
+        shoot_wide_run(session, programs)
         session.kill_programs()
 
 
