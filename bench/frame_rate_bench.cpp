@@ -74,16 +74,28 @@ void Print(const char* name, const FrameTimes& t) {
               1e3 * MedianSeconds(t.totals), 1e3 * t.compute / n, 1e3 * t.send / n, 1e3 * t.swap / n);
 }
 
+// Fast frames with the design's points, whatever the view's.
+bool DrawDesignPoints(Renderer& renderer, int frames, FrameTimes& times) {
+  const int fitted = renderer.window.View.PointSize;
+  renderer.window.View.PointSize = kPointSize;
+  const bool done = DrawFrames(renderer, ComputeCloudFast, frames, times);
+  renderer.window.View.PointSize = fitted;
+  return done;
+}
+
 struct RunFigures {
-  FrameTimes fast, plain;  // the plain loop's only in the switched run
+  FrameTimes fast;
+  // The switched run: the plain loop; the kept run: the fast cloud with the
+  // design's points, to tell the cost of larger points from the rest.
+  FrameTimes other;
   bool switched = false;   // the display was switched
   CloudView view;
 };
 
 // Opens the renderer's window as a run with these options does, draws the
-// frames (the plain loop's too when asked), closes it again; false when it
-// could not be opened or was closed.
-bool MeasureRun(Renderer& renderer, bool keep_resolution, int frames, bool with_plain, RunFigures& run) {
+// frames of both kinds, closes it again; false when it could not be opened
+// or was closed.
+bool MeasureRun(Renderer& renderer, bool keep_resolution, int frames, RunFigures& run) {
   renderer.window = GlWindow();
   renderer.options.KeepResolution = keep_resolution;
   if (!OpenRendererWindow(renderer)) {
@@ -96,7 +108,8 @@ bool MeasureRun(Renderer& renderer, bool keep_resolution, int frames, bool with_
   FrameTimes warm_up;
   const bool done = DrawFrames(renderer, ComputeCloudFast, 16, warm_up) &&
                     DrawFrames(renderer, ComputeCloudFast, frames, run.fast) &&
-                    (!with_plain || DrawFrames(renderer, ComputeCloudReference, frames, run.plain));
+                    (keep_resolution ? DrawDesignPoints(renderer, frames, run.other)
+                                     : DrawFrames(renderer, ComputeCloudReference, frames, run.other));
   DestroyMonitorCovers(renderer.covers);
   DestroyRendererWindow(renderer.window);
   if (!done) std::fprintf(stderr, "the window was closed during the run\n");
@@ -119,18 +132,20 @@ int main(int argc, char** argv) {
   RunFigures switched, kept;
   for (int round = 0; round < 2; ++round) {
     const int part = round == 0 ? frames / 2 : frames - frames / 2;
-    if (!MeasureRun(renderer, false, part, true, switched) || !MeasureRun(renderer, true, part, false, kept))
+    if (!MeasureRun(renderer, false, part, switched) || !MeasureRun(renderer, true, part, kept))
       return 1;
   }
   const CloudView& view = kept.view;
   std::printf("renderer frames, %s path\n", BestCloudPath() == CloudPath::kAvx2 ? "AVX2" : "SSE2");
   std::printf("switched to 1024x768%s:\n", switched.switched ? "" : " (refused: drawn at the screen's mode)");
   Print("  fast cloud (as drawn)", switched.fast);
-  Print("  plain loop", switched.plain);
+  Print("  plain loop", switched.other);
   std::printf("kept at %dx%d, viewport %dx%d at x %d, y %d, points of %d pixels:\n", screen_width, screen_height,
               view.Width, view.Height, view.Left, view.Bottom, view.PointSize);
   Print("  fast cloud (as drawn)", kept.fast);
-  std::printf("kept frame / switched frame, medians: %.2f\n",
-              MedianSeconds(kept.fast.totals) / MedianSeconds(switched.fast.totals));
+  Print("  with 3-pixel points", kept.other);
+  const double base = MedianSeconds(switched.fast.totals);
+  std::printf("kept frame / switched frame, medians: %.2f (with 3-pixel points: %.2f)\n",
+              MedianSeconds(kept.fast.totals) / base, MedianSeconds(kept.other.totals) / base);
   return 0;
 }
