@@ -59,13 +59,17 @@ def press(session, key):
     time.sleep(1.0)
 
 
-def shoot_programs(session, folder):
+def shoot_cloud(session, folder, name, scale):
     host = session.start(os.path.join(folder, "3D_Zentrope.scr"), "/s")
     wait_for(session, "Zentrope_VC")
     time.sleep(4)  # the cloud turns into view
-    save_png(session, "cloud.png", scale="640x480")
+    save_png(session, name, scale=scale)
     session.hold_key("Escape")
     host.wait(15)
+
+
+def shoot_programs(session, folder):
+    shoot_cloud(session, folder, "cloud.png", "640x480")
 
     # The dialog as a Japanese system shows it, then as any other does.
     for name, env in (("settings_dialog.png", None), ("settings_dialog_en.png", {"LC_ALL": "C.UTF-8"})):
@@ -82,12 +86,7 @@ def shoot_wide_run(session, folder):
     4:3 rectangle, black beside it."""
     with open(os.path.join(folder, "3D_Zentrope.ini"), "wb") as f:
         f.write(b"[Section]\r\nKeepResolution=1\r\n")
-    host = session.start(os.path.join(folder, "3D_Zentrope.scr"), "/s")
-    wait_for(session, "Zentrope_VC")
-    time.sleep(4)  # the cloud turns into view
-    save_png(session, "cloud_wide.png", scale="960x540")
-    session.hold_key("Escape")
-    host.wait(15)
+    shoot_cloud(session, folder, "cloud_wide.png", "960x540")
 
 
 def shoot_installer(session, language):

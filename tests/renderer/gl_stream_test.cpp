@@ -18,13 +18,19 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-void Record(const char* format, ...) {
+// One call as the recorders write it and the expected stream spells it.
+std::string Call(const char* format, ...) {
   char text[160];
   va_list args;
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  g_calls.push_back(text);
+  return text;
+}
+
+template <typename... Values>
+void Record(const char* format, Values... values) {
+  g_calls.push_back(Call(format, values...));
 }
 
 const HGLRC kContext = reinterpret_cast<HGLRC>(0x5150);
@@ -96,13 +102,9 @@ GlApi Recorders() {
 // What the stream must be, block by block, in GL's own terms.
 struct Expected {
   std::vector<std::string> calls;
-  void Add(const char* format, ...) {
-    char text[160];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    calls.push_back(text);
+  template <typename... Values>
+  void Add(const char* format, Values... values) {
+    calls.push_back(Call(format, values...));
   }
   // The viewport, the 45-degree perspective from 0.1 (as a float) to 100.
   void Projection(int left, int bottom, int width, int height, double aspect) {
