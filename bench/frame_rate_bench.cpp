@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
   std::printf("switched to 1024x768%s:\n", switched.switched ? "" : " (refused: drawn at the screen's mode)");
   Print("  fast cloud (as drawn)", switched.fast);
   Print("  plain loop", switched.other);
-  std::printf("kept at %dx%d, viewport %dx%d at x %d, y %d, points of %d pixels:\n", screen_width, screen_height,
-              view.Width, view.Height, view.Left, view.Bottom, view.PointSize);
+  std::printf("kept at %dx%d, viewport %dx%d at x %d, y %d, points of %d pixels:\n", screen_width,
+              screen_height, view.Width, view.Height, view.Left, view.Bottom, view.PointSize);
   Print("  fast cloud (as drawn)", kept.fast);
   Print("  with 3-pixel points", kept.other);
   const double base = MedianSeconds(switched.fast.totals);

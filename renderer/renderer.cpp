@@ -36,7 +36,8 @@ int RunRenderer(Renderer& renderer) {
         DispatchMessageA(&msg);
       }
     } else {
-      if (renderer.input.WindowActive) DrawFrame(renderer.animation, renderer.frame, renderer.window.View.PointSize);
+      if (renderer.input.WindowActive)
+        DrawFrame(renderer.animation, renderer.frame, renderer.window.View.PointSize);
       // Escape ends the loop before the frame just drawn is shown.
       if (renderer.input.KeyDown[VK_ESCAPE])
         done = true;

@@ -6,11 +6,12 @@
 
 namespace {
 
+int Lower(char c) { return std::tolower(static_cast<unsigned char>(c)); }
+
 bool SameWord(const std::string& word, const char* name) {
   std::size_t i = 0;
   for (; i < word.size() && name[i]; ++i)
-    if (std::tolower(static_cast<unsigned char>(word[i])) != std::tolower(static_cast<unsigned char>(name[i])))
-      return false;
+    if (Lower(word[i]) != Lower(name[i])) return false;
   return i == word.size() && !name[i];
 }
 

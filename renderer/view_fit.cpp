@@ -6,7 +6,9 @@ namespace {
 
 // numerator / denominator rounded to the nearest whole number, halves up;
 // both are zero or positive.
-int RoundedQuotient(int numerator, int denominator) { return (2 * numerator + denominator) / (2 * denominator); }
+int RoundedQuotient(int numerator, int denominator) {
+  return (2 * numerator + denominator) / (2 * denominator);
+}
 
 }  // namespace
 

@@ -65,7 +65,7 @@ class ScreenThatRefusesTheSwitch(_SaverRuns):
 
     def test_the_cloud_shows_at_the_screens_own_mode_in_the_centred_4_to_3_rectangle(self):
         host, info = self.start_saver(None)
-        self.assertEqual((info["left"], info["top"], info["width"], info["height"]), ("0", "0", "1280", "1024"))
+        self.assertEqual([info[k] for k in ("left", "top", "width", "height")], ["0", "0", "1280", "1024"])
         shot, (left, top, right, bottom) = self.cloud_box()
         self.assertEqual((shot.width, shot.height), (1280, 1024), "the screen's mode changed")
         # The 1280x960 rectangle at y = 32, black above and below it.
@@ -90,7 +90,8 @@ class _VirtualDesktop(_SaverRuns):
         out = tempfile.mktemp(suffix=".txt", dir=self.session.dir)
         self.addCleanup(lambda: os.path.exists(out) and os.remove(out))
         probe = windows_path(self.session.bin("win_probe.exe"))
-        line = f"{probe} {' '.join(map(str, args))} > {windows_path(out)} & echo rc=!errorlevel! >> {windows_path(out)}"
+        target = windows_path(out)
+        line = f"{probe} {' '.join(map(str, args))} > {target} & echo rc=!errorlevel! >> {target}"
         self.in_desktop("cmd", "/v:on", "/c", line, cwd=self.session.dir)
 
         def finished():

@@ -65,7 +65,9 @@ HGLRC WINAPI CreateContext(HDC) {
   return kContext;
 }
 BOOL WINAPI MakeCurrent(HDC dc, HGLRC context) {
-  Record(dc && context == kContext ? "MakeCurrent the context" : context ? "MakeCurrent another" : "MakeCurrent none");
+  Record(dc && context == kContext ? "MakeCurrent the context"
+         : context                  ? "MakeCurrent another"
+                                    : "MakeCurrent none");
   return TRUE;
 }
 BOOL WINAPI DeleteContext(HGLRC context) {

@@ -77,7 +77,10 @@ TEST(CloudView, TheWholeWindowAsTheDesignHasIt) {
     int view_height;
     double aspect;
   } cases[] = {
-      {1024, 768, 768, 1024.0 / 768.0}, {1920, 1080, 1080, 1920.0 / 1080.0}, {640, 0, 1, 640.0}, {0, 0, 1, 0.0},
+      {1024, 768, 768, 1024.0 / 768.0},
+      {1920, 1080, 1080, 1920.0 / 1080.0},
+      {640, 0, 1, 640.0},
+      {0, 0, 1, 0.0},
   };
   for (const auto& c : cases) {
     const CloudView view = FitCloudView(false, c.width, c.height);
