@@ -84,7 +84,15 @@ class _VirtualDesktop(_SaverRuns):
     SCREEN = "1600x900x24"
 
     def in_desktop(self, program, *args, cwd):
-        return self.session.start("explorer", f"/desktop={DESKTOP},1600x900", program, *args, cwd=cwd)
+        process = self.session.start("explorer", f"/desktop={DESKTOP},1600x900", program, *args, cwd=cwd)
+        self.addCleanup(self.stop, process)
+        return process
+
+    @staticmethod
+    def stop(process):
+        if process.poll() is None:
+            process.kill()
+        process.wait(10)
 
     def probe(self, *args, timeout=20):
         out = tempfile.mktemp(suffix=".txt", dir=self.session.dir)
