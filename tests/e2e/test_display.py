@@ -102,11 +102,14 @@ class _VirtualDesktop(_SaverRuns):
         line = f"{probe} {' '.join(map(str, args))} > {target} & echo rc=!errorlevel! >> {target}"
         self.in_desktop("cmd", "/v:on", "/c", line, cwd=self.session.dir)
 
-        def finished():
-            return os.path.exists(out) and "rc=" in open(out, errors="replace").read()
+        def written():
+            if not os.path.exists(out):
+                return ""
+            with open(out, errors="replace") as f:
+                return f.read()
 
-        self.assertTrue(wait_until(finished, timeout), f"the probe {args} did not finish")
-        values = dict(line.strip().partition("=")[::2] for line in open(out) if "=" in line)
+        self.assertTrue(wait_until(lambda: "rc=" in written(), timeout), f"the probe {args} did not finish")
+        values = dict(line.strip().partition("=")[::2] for line in written().splitlines() if "=" in line)
         return int(values.pop("rc").strip() or 1), values
 
     def monitors(self):
