@@ -167,8 +167,9 @@ struct Run {
   bool display_switched;
 };
 
-// Opens the window as the renderer does, draws one frame and tears down,
-// with recorders in the GL table; checks the stream against the run's.
+// Opens the window with the arguments OpenRendererWindow gives, draws one
+// frame and tears down, with recorders in the GL table; checks the stream
+// against the run's.
 void RecordRunAndCompare(const Run& run) {
   ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), run.screen_width) << "the session's screen";
   ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), run.screen_height);
