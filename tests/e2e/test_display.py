@@ -230,8 +230,9 @@ class AnyInputEndsOnACover(_AnyInput):
 
     def test_a_click_on_the_cover_ends_it(self):
         # The cursor stands on the second monitor from the start, so only
-        # the click can end the run.
-        host = self.start_still(ON, cursor=(1424, 300))
+        # the click can end the run; a run that keeps the screen's mode
+        # covers the other monitors as a switched one does.
+        host = self.start_still(ON + ["KeepResolution=1"], cursor=(1424, 300))
         rc, _ = self.session.probe("wait-class", COVER, 5000)
         self.assertEqual(rc, 0, "no cover appeared")
         self.session.xdotool("click", "1")
