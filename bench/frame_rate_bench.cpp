@@ -2,13 +2,18 @@
 // window as the renderer does, then draws a fixed number of frames with the
 // renderer's own frame routines, each the cloud computed, sent and the
 // buffers swapped, first with the fast computation the renderer uses and then
-// with the plain loop.
+// with the plain loop; then the same fast frames in a run that keeps the
+// screen's own mode, the cloud fitted into it. Started in a desktop larger
+// than 1024x768 (bench/run-bench.sh), the kept run shows the cost of its
+// larger viewport and points.
 //   frame_rate_bench [frames]   (default 256, two breathing cycles)
 #include <windows.h>
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "draw_frame.h"
 #include "point_cloud_fast.h"
@@ -30,18 +35,19 @@ bool PumpMessages() {
 
 struct FrameTimes {
   double compute = 0, send = 0, swap = 0;
-  int frames = 0;
+  std::vector<double> totals;  // of each frame
+  AnimationState next;         // where the next frame of this kind goes on
 };
 
-// Draws `frames` frames from the first frame's animation state on.
+// Draws `frames` frames on from where the last frames of this kind stopped.
 bool DrawFrames(Renderer& renderer, CloudComputation compute, int frames, FrameTimes& times) {
-  renderer.animation = AnimationState();
+  renderer.animation = times.next;
   for (int i = 0; i < frames; ++i) {
     if (!PumpMessages()) return false;
     const double start = SecondsNow();
     ComputeFrame(renderer.animation, renderer.frame, compute);
     const double computed = SecondsNow();
-    SendFrame(renderer.frame);
+    SendFrame(renderer.frame, renderer.window.View.PointSize);
     glFinish();  // so that the GL's work is counted as sending, not as swapping
     const double sent = SecondsNow();
     SwapBuffers(renderer.window.WindowDc);
@@ -49,17 +55,65 @@ bool DrawFrames(Renderer& renderer, CloudComputation compute, int frames, FrameT
     times.compute += computed - start;
     times.send += sent - computed;
     times.swap += swapped - sent;
-    ++times.frames;
+    times.totals.push_back(swapped - start);
   }
+  times.next = renderer.animation;
   return true;
 }
 
+double MedianSeconds(std::vector<double> totals) {
+  std::nth_element(totals.begin(), totals.begin() + totals.size() / 2, totals.end());
+  return totals[totals.size() / 2];
+}
+
 void Print(const char* name, const FrameTimes& t) {
-  const double total = t.compute + t.send + t.swap;
-  std::printf("%-24s %4d frames  %6.1f frames/s   per frame: %7.3f ms cloud, %7.3f ms GL calls, "
-              "%7.3f ms swap\n",
-              name, t.frames, t.frames / total, 1e3 * t.compute / t.frames, 1e3 * t.send / t.frames,
-              1e3 * t.swap / t.frames);
+  const double n = static_cast<double>(t.totals.size());
+  std::printf("%-24s %4d frames  %6.1f frames/s  median %7.3f ms   per frame: %7.3f ms cloud, "
+              "%7.3f ms GL calls, %7.3f ms swap\n",
+              name, static_cast<int>(t.totals.size()), n / (t.compute + t.send + t.swap),
+              1e3 * MedianSeconds(t.totals), 1e3 * t.compute / n, 1e3 * t.send / n, 1e3 * t.swap / n);
+}
+
+// Fast frames with the design's points, whatever the view's.
+bool DrawDesignPoints(Renderer& renderer, int frames, FrameTimes& times) {
+  const int fitted = renderer.window.View.PointSize;
+  renderer.window.View.PointSize = kPointSize;
+  const bool done = DrawFrames(renderer, ComputeCloudFast, frames, times);
+  renderer.window.View.PointSize = fitted;
+  return done;
+}
+
+struct RunFigures {
+  FrameTimes fast;
+  // The switched run: the plain loop; the kept run: the fast cloud with the
+  // design's points, to tell the cost of larger points from the rest.
+  FrameTimes other;
+  bool switched = false;   // the display was switched
+  CloudView view;
+};
+
+// Opens the renderer's window as a run with these options does, draws the
+// frames of both kinds, closes it again; false when it could not be opened
+// or was closed.
+bool MeasureRun(Renderer& renderer, bool keep_resolution, int frames, RunFigures& run) {
+  renderer.window = GlWindow();
+  renderer.options.KeepResolution = keep_resolution;
+  if (!OpenRendererWindow(renderer)) {
+    std::fprintf(stderr, "the renderer's window could not be opened\n");
+    return false;
+  }
+  run.switched = renderer.window.DisplaySwitched;
+  run.view = renderer.window.View;
+  // Uncounted frames first: the first frames of a new window are slow.
+  FrameTimes warm_up;
+  const bool done = DrawFrames(renderer, ComputeCloudFast, 16, warm_up) &&
+                    DrawFrames(renderer, ComputeCloudFast, frames, run.fast) &&
+                    (keep_resolution ? DrawDesignPoints(renderer, frames, run.other)
+                                     : DrawFrames(renderer, ComputeCloudReference, frames, run.other));
+  DestroyMonitorCovers(renderer.covers);
+  DestroyRendererWindow(renderer.window);
+  if (!done) std::fprintf(stderr, "the window was closed during the run\n");
+  return done;
 }
 
 }  // namespace
@@ -71,21 +125,27 @@ int main(int argc, char** argv) {
     return 2;
   }
   Renderer& renderer = g_renderer;
-  if (!OpenRendererWindow(renderer)) {
-    std::fprintf(stderr, "the renderer's window could not be opened\n");
-    return 1;
+  // The screen's own size, before the switched run changes it.
+  const int screen_width = GetSystemMetrics(SM_CXSCREEN), screen_height = GetSystemMetrics(SM_CYSCREEN);
+  // The two runs take turns, half of the frames each time, so that a change
+  // of the machine's load falls on both.
+  RunFigures switched, kept;
+  for (int round = 0; round < 2; ++round) {
+    const int part = round == 0 ? frames / 2 : frames - frames / 2;
+    if (!MeasureRun(renderer, false, part, switched) || !MeasureRun(renderer, true, part, kept))
+      return 1;
   }
-  FrameTimes fast, plain;
-  const bool done = DrawFrames(renderer, ComputeCloudFast, frames, fast) &&
-                    DrawFrames(renderer, ComputeCloudReference, frames, plain);
-  DestroyRendererWindow(renderer.window);
-  if (!done) {
-    std::fprintf(stderr, "the window was closed during the run\n");
-    return 1;
-  }
-  std::printf("renderer frames, full screen 1024x768, %s path\n",
-              BestCloudPath() == CloudPath::kAvx2 ? "AVX2" : "SSE2");
-  Print("fast cloud (as drawn)", fast);
-  Print("plain loop", plain);
+  const CloudView& view = kept.view;
+  std::printf("renderer frames, %s path\n", BestCloudPath() == CloudPath::kAvx2 ? "AVX2" : "SSE2");
+  std::printf("switched to 1024x768%s:\n", switched.switched ? "" : " (refused: drawn at the screen's mode)");
+  Print("  fast cloud (as drawn)", switched.fast);
+  Print("  plain loop", switched.other);
+  std::printf("kept at %dx%d, viewport %dx%d at x %d, y %d, points of %d pixels:\n", screen_width,
+              screen_height, view.Width, view.Height, view.Left, view.Bottom, view.PointSize);
+  Print("  fast cloud (as drawn)", kept.fast);
+  Print("  with 3-pixel points", kept.other);
+  const double base = MedianSeconds(switched.fast.totals);
+  std::printf("kept frame / switched frame, medians: %.2f (with 3-pixel points: %.2f)\n",
+              MedianSeconds(kept.fast.totals) / base, MedianSeconds(kept.other.totals) / base);
   return 0;
 }

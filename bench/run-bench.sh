@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints their figures: the cloud of one breathing
 # cycle with the plain loop and each fast path this processor can run, the
-# renderer's frame rate under Wine on a virtual 1024x768 display, then the
-# WAV check's walk over files of millions of the smallest chunks.
+# renderer's frame rate under Wine, switched to 1024x768 and kept at
+# 1920x1080, then the WAV check's walk over files of millions of the
+# smallest chunks.
 #   bash bench/run-bench.sh [frames]   (frames drawn per run, default 256)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,7 +16,7 @@ bash "$repo/scripts/build.sh" "$build" -DZENTROPE_TESTS=OFF
 
 session=$(mktemp -d)
 trap 'zentrope_stop_session "$session"; rm -rf "$session"' EXIT
-zentrope_start_session "$session" private
+zentrope_start_session "$session" private 1920x1080x24
 
 cd "$build/bin"
 # One core, the first this shell may use, so the scheduler cannot move the
@@ -23,6 +24,8 @@ cd "$build/bin"
 cpu=$(taskset -pc $$ | sed 's/.*: *//; s/[,-].*//')
 taskset -c "$cpu" wine cloud_bench.exe </dev/null
 echo
-wine frame_rate_bench.exe "$frames" </dev/null
+# Wine's own desktop can be switched to 1024x768 and back, as a real
+# display can; this screen alone could not.
+wine explorer /desktop=bench,1920x1080 frame_rate_bench.exe "$frames" </dev/null
 echo
 wine wav_walk_bench.exe </dev/null

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "application.h"
+#include "renderer_arguments.h"
 #include "start_mode.h"
 
 namespace host {
@@ -10,7 +11,9 @@ namespace host {
 const wchar_t kSaverFormTitle[] = L"Zentrope_Main";
 const char kRendererWindowTitle[] = "Zentrope_VC";
 
-rt::ProcessHandle StartRenderer() { return rt::StartProgram(rt::ProgramFolder() + L"\\3D_Zentrope.dll"); }
+rt::ProcessHandle StartRenderer(const std::wstring& arguments) {
+  return rt::StartProgram(rt::ProgramFolder() + L"\\3D_Zentrope.dll", arguments);
+}
 
 Zentrope_S::Zentrope_S(const Settings& settings, Multimedia& device, int32_t& cursor_show_count,
                        SaverOptions options)
@@ -33,7 +36,7 @@ Zentrope_S::Zentrope_S(const Settings& settings, Multimedia& device, int32_t& cu
 // before any music starts; the renderer watch then ends the run.
 void Zentrope_S::OnLoad() {
   loaded_at_ = GetTickCount();
-  renderer_ = options_.StartRenderer();
+  renderer_ = options_.StartRenderer(RendererArguments(settings_));
   music_.SetVideoParent(reinterpret_cast<uintptr_t>(hWnd()));
   if (settings_.BgmKind == 1) {
     music_.CdOpen();

@@ -21,13 +21,13 @@ extern const wchar_t kSaverFormTitle[];  // "Zentrope_Main"
 extern const char kRendererWindowTitle[];  // "Zentrope_VC"
 
 // The renderer as the saver run starts it: the file "3D_Zentrope.dll" in
-// the host's folder, as a new process.
-rt::ProcessHandle StartRenderer();
+// the host's folder, as a new process with those arguments.
+rt::ProcessHandle StartRenderer(const std::wstring& arguments);
 
 struct SaverOptions {
   // The host's command line; its mode letter is read again at the end.
   std::wstring CommandLine;
-  std::function<rt::ProcessHandle()> StartRenderer = host::StartRenderer;
+  std::function<rt::ProcessHandle(const std::wstring& arguments)> StartRenderer = host::StartRenderer;
   uint32_t RendererStartLimitMs = RendererWatch::kStartLimitMs;
 };
 

@@ -3,13 +3,13 @@
 #include "cloud_view.h"
 #include "gl_api.h"
 
-void SendFrame(const CloudFrame& frame) {
+void SendFrame(const CloudFrame& frame, int point_size) {
   g_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   g_gl.LoadIdentity();
   g_gl.Translatef(0.0f, 0.0f, -kCameraDistance);
   g_gl.Rotatef(frame.spin_angle, 0.0f, 1.0f, 0.0f);
   g_gl.Rotatef(kTiltDegrees, kTiltAxisX, 0.0f, 0.0f);
-  g_gl.PointSize(static_cast<GLfloat>(kPointSize));
+  g_gl.PointSize(static_cast<GLfloat>(point_size));
   g_gl.Begin(GL_POINTS);
   for (int i = 0; i < frame.point_count; ++i) {
     const CloudPoint& p = frame.points[i];
@@ -19,8 +19,8 @@ void SendFrame(const CloudFrame& frame) {
   g_gl.End();
 }
 
-bool DrawFrame(AnimationState& state, CloudFrame& frame) {
+bool DrawFrame(AnimationState& state, CloudFrame& frame, int point_size) {
   ComputeFrame(state, frame);
-  SendFrame(frame);
+  SendFrame(frame, point_size);
   return true;
 }

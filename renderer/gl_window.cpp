@@ -30,15 +30,31 @@ DEVMODEA DisplayModeRequest(int width, int height, int colour_bits) {
   return mode;
 }
 
+// The primary monitor on the virtual screen: its top left corner is 0,0.
+static RECT PrimaryMonitorRect() {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoA(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &info)) return info.rcMonitor;
+  return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+static bool SwitchDisplay(int width, int height, int colour_bits) {
+  DEVMODEA mode = DisplayModeRequest(width, height, colour_bits);
+  return ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
+}
+
 static bool TearDown(GlWindow& window) {
   DestroyRendererWindow(window);
   return false;
 }
 
 bool CreateRendererWindow(GlWindow& window, WNDPROC window_proc, const char* title,
-                          int width, int height, int colour_bits, bool full_screen) {
+                          int width, int height, int colour_bits, bool full_screen, bool keep_resolution) {
   RECT rect = {0, 0, width, height};
+  POINT origin = {0, 0};
   window.FullScreen = full_screen;
+  window.DisplaySwitched = false;
+  window.View = CloudView();
   window.ModuleInstance = GetModuleHandleA(nullptr);
 
   WNDCLASSA wc = {};
@@ -53,9 +69,17 @@ bool CreateRendererWindow(GlWindow& window, WNDPROC window_proc, const char* tit
   DWORD ex_style = WS_EX_APPWINDOW | WS_EX_WINDOWEDGE;
   DWORD style = WS_OVERLAPPEDWINDOW;
   if (window.FullScreen) {
-    DEVMODEA mode = DisplayModeRequest(width, height, colour_bits);
-    // The class stays registered and nothing else exists yet.
-    if (ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) != DISP_CHANGE_SUCCESSFUL) return false;
+    // A display that refuses the mode shows the cloud at its own mode, as
+    // one whose mode is to be kept.
+    window.DisplaySwitched = !keep_resolution && SwitchDisplay(width, height, colour_bits);
+    if (!window.DisplaySwitched) {
+      const RECT monitor = PrimaryMonitorRect();
+      origin = {monitor.left, monitor.top};
+      width = monitor.right - monitor.left;
+      height = monitor.bottom - monitor.top;
+      rect = {0, 0, width, height};
+      window.View.Fitted = true;
+    }
     ex_style = WS_EX_APPWINDOW;
     style = WS_POPUP;
     ShowCursor(FALSE);
@@ -64,7 +88,7 @@ bool CreateRendererWindow(GlWindow& window, WNDPROC window_proc, const char* tit
 
   window.RendererWindow =
       CreateWindowExA(ex_style, kRendererClassName, title, style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
-                      0, 0, rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+                      origin.x, origin.y, rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
                       window.ModuleInstance, nullptr);
   if (!window.RendererWindow) return TearDown(window);
 
@@ -83,13 +107,23 @@ bool CreateRendererWindow(GlWindow& window, WNDPROC window_proc, const char* tit
   ShowWindow(window.RendererWindow, SW_SHOW);
   SetForegroundWindow(window.RendererWindow);
   SetFocus(window.RendererWindow);
-  SetProjection(width, height);
+  window.View = FitCloudView(window.View.Fitted, width, height);
+  SetProjection(window.View);
   return InitGlState();
+}
+
+void FollowPrimaryMonitor(GlWindow& window) {
+  if (!window.View.Fitted || !window.RendererWindow) return;
+  const RECT monitor = PrimaryMonitorRect();
+  // A new size comes back as WM_SIZE, which fits the cloud again.
+  SetWindowPos(window.RendererWindow, nullptr, monitor.left, monitor.top, monitor.right - monitor.left,
+               monitor.bottom - monitor.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void DestroyRendererWindow(GlWindow& window) {
   if (window.FullScreen) {
-    ChangeDisplaySettingsA(nullptr, 0);
+    if (window.DisplaySwitched) ChangeDisplaySettingsA(nullptr, 0);
+    window.DisplaySwitched = false;
     ShowCursor(TRUE);
   }
   if (window.GlContext) {
@@ -108,13 +142,11 @@ void DestroyRendererWindow(GlWindow& window) {
   UnregisterClassA(kRendererClassName, window.ModuleInstance);
 }
 
-void SetProjection(int width, int height) {
-  if (height == 0) height = 1;
-  g_gl.Viewport(0, 0, width, height);
+void SetProjection(const CloudView& view) {
+  g_gl.Viewport(view.Left, view.Bottom, view.Width, view.Height);
   g_gl.MatrixMode(GL_PROJECTION);
   g_gl.LoadIdentity();
-  g_gl.Perspective(kFieldOfViewDegrees, static_cast<double>(width) / static_cast<double>(height),
-                   kNearPlane, kFarPlane);
+  g_gl.Perspective(kFieldOfViewDegrees, view.Aspect, kNearPlane, kFarPlane);
   g_gl.MatrixMode(GL_MODELVIEW);
   g_gl.LoadIdentity();
 }

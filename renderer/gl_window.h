@@ -4,8 +4,14 @@
 
 #include <windows.h>
 
+#include "view_fit.h"
+
 struct GlWindow {
   bool FullScreen = true;
+  // The display was switched to the mode asked for; otherwise the window
+  // covers the primary monitor at its own mode, the cloud fitted into it.
+  bool DisplaySwitched = false;
+  CloudView View;
   HINSTANCE ModuleInstance = nullptr;
   HWND RendererWindow = nullptr;
   HDC WindowDc = nullptr;
@@ -15,14 +21,21 @@ struct GlWindow {
 extern const char kRendererClassName[];  // "OpenGL"
 
 // True when the window is shown, the context current and the GL state set;
-// false after undoing whatever had been set up.
+// false after undoing whatever had been set up. Full screen, the display is
+// switched to width x height x colour_bits unless keep_resolution is set or
+// the display refuses the mode; then the window covers the primary monitor.
 bool CreateRendererWindow(GlWindow& window, WNDPROC window_proc, const char* title,
-                          int width, int height, int colour_bits, bool full_screen);
+                          int width, int height, int colour_bits, bool full_screen, bool keep_resolution);
+
+// After a display change in a run that keeps the screen's mode: the window
+// covers the primary monitor again, and its new size fits the cloud again.
+void FollowPrimaryMonitor(GlWindow& window);
 
 // Restores the display and the cursor, then releases in reverse order.
 void DestroyRendererWindow(GlWindow& window);
 
-void SetProjection(int width, int height);
+// The viewport and the perspective of the view (FitCloudView).
+void SetProjection(const CloudView& view);
 bool InitGlState();
 
 // The request handed to ChoosePixelFormat and SetPixelFormat.

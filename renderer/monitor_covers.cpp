@@ -1,5 +1,7 @@
 #include "monitor_covers.h"
 
+#include "input_end.h"
+
 const char kCoverClassName[] = "Zentrope_Cover";
 
 static BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, RECT*, LPARAM param) {
@@ -37,7 +39,8 @@ static void OpenCoverOrSkip(MonitorCovers& covers, const ScreenRect& place) {
   if (!RegisterCoverClass(covers)) return;
   HWND window = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TOPMOST, kCoverClassName,
                                 kCoverClassName, WS_POPUP, place.Left, place.Top, place.Right - place.Left,
-                                place.Bottom - place.Top, nullptr, nullptr, covers.ModuleInstance, nullptr);
+                                place.Bottom - place.Top, nullptr, nullptr, covers.ModuleInstance,
+                                covers.InputWindow);
   if (!window) return;
   ShowWindow(window, SW_SHOWNOACTIVATE);
   covers.Windows.push_back(window);
@@ -55,8 +58,9 @@ void PlaceMonitorCovers(MonitorCovers& covers, const std::vector<ScreenRect>& wa
   for (const ScreenRect& place : change.Add) OpenCoverOrSkip(covers, place);
 }
 
-void CreateMonitorCovers(MonitorCovers& covers, HINSTANCE instance) {
+void CreateMonitorCovers(MonitorCovers& covers, HINSTANCE instance, HWND input_window) {
   covers.ModuleInstance = instance;
+  covers.InputWindow = input_window;
   covers.Active = true;
   PlaceMonitorCovers(covers, CoverRects(ListMonitors()));
 }
@@ -77,6 +81,16 @@ void DestroyMonitorCovers(MonitorCovers& covers) {
 }
 
 LRESULT CALLBACK CoverWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    // The window the cover's input goes to, or null.
+    const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  if (IsKeyOrMouseInput(message)) {
+    // The cloud's window decides, by where the cursor stands on the screen.
+    if (HWND input_window = reinterpret_cast<HWND>(GetWindowLongPtrA(window, GWLP_USERDATA)))
+      SendMessageA(input_window, message, wparam, lparam);
+  }
   switch (message) {
     case WM_MOUSEACTIVATE:
       // A click leaves the foreground and the keys with the cloud's window.

@@ -14,6 +14,9 @@ struct MonitorCovers {
   // outside that time (the display switch and its undoing) changes nothing.
   bool Active = false;
   HINSTANCE ModuleInstance = nullptr;
+  // The cloud's window, to which the covers hand on their key and mouse
+  // input; null when no such input can end the run.
+  HWND InputWindow = nullptr;
   bool ClassRegistered = false;
   std::vector<HWND> Windows;
   std::vector<ScreenRect> Places;  // Places[i] is where Windows[i] lies
@@ -25,7 +28,8 @@ extern const char kCoverClassName[];  // "Zentrope_Cover", also the title
 std::vector<MonitorPlace> ListMonitors();
 
 // Covers the monitors as they are now; with one monitor nothing is made.
-void CreateMonitorCovers(MonitorCovers& covers, HINSTANCE instance);
+// The covers hand their input on to input_window, unless it is null.
+void CreateMonitorCovers(MonitorCovers& covers, HINSTANCE instance, HWND input_window);
 
 // After a display change: covers for new monitors, none left on gone ones.
 void UpdateMonitorCovers(MonitorCovers& covers);

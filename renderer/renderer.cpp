@@ -11,10 +11,14 @@ bool OpenRendererWindow(Renderer& renderer) {
   // opengl32 by name finds the module already loaded from the system folder.
   if (!LoadGlApi(g_gl)) return false;
   renderer.window.FullScreen = true;
+  renderer.input.AnyInput.On = renderer.options.AnyInputEnds;
   if (!CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", kScreenWidth, kScreenHeight, 32,
-                            renderer.window.FullScreen))
+                            renderer.window.FullScreen, renderer.options.KeepResolution))
     return false;
-  CreateMonitorCovers(renderer.covers, renderer.window.ModuleInstance);
+  // The covers hand their mouse input on only where it can end the run.
+  CreateMonitorCovers(renderer.covers, renderer.window.ModuleInstance,
+                      renderer.input.AnyInput.On ? renderer.window.RendererWindow : nullptr);
+  StartCursorWatch(renderer.input.AnyInput);
   return true;
 }
 
@@ -32,7 +36,8 @@ int RunRenderer(Renderer& renderer) {
         DispatchMessageA(&msg);
       }
     } else {
-      if (renderer.input.WindowActive) DrawFrame(renderer.animation, renderer.frame);
+      if (renderer.input.WindowActive)
+        DrawFrame(renderer.animation, renderer.frame, renderer.window.View.PointSize);
       // Escape ends the loop before the frame just drawn is shown.
       if (renderer.input.KeyDown[VK_ESCAPE])
         done = true;

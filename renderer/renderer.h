@@ -5,9 +5,11 @@
 #include "gl_window.h"
 #include "monitor_covers.h"
 #include "point_cloud.h"
+#include "renderer_options.h"
 #include "window_proc.h"
 
 struct Renderer {
+  RendererOptions options;
   RendererInput input;
   GlWindow window;
   AnimationState animation;
@@ -17,8 +19,9 @@ struct Renderer {
 
 extern Renderer g_renderer;
 
-// Opens the full-screen window and its context as the program starts, then
-// covers the other monitors (placed as the display switch left them); false
+// Opens the full-screen window and its context as the program starts, as
+// the options ask, then covers the other monitors (placed as the display
+// switch left them); false
 // when the GL functions or the window failed, with nothing of it left.
 bool OpenRendererWindow(Renderer& renderer);
 

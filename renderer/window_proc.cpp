@@ -7,8 +7,21 @@ static void SetKey(RendererInput& input, WPARAM key, bool down) {
   if (key < 256) input.KeyDown[key] = down;
 }
 
-LRESULT HandleRendererMessage(RendererInput& input, HWND window, UINT message, WPARAM wparam,
+void StartCursorWatch(AnyInputEnd& watch) {
+  POINT cursor = {};
+  if (watch.On && GetCursorPos(&cursor)) SetCursorStart(watch, cursor.x, cursor.y);
+}
+
+void EndRunOnAnyInput(AnyInputEnd& watch, UINT message) {
+  if (!watch.On) return;
+  POINT cursor = {};
+  const bool cursor_known = message == WM_MOUSEMOVE && GetCursorPos(&cursor);
+  if (InputEndsRun(watch, message, cursor_known, cursor.x, cursor.y)) PostQuitMessage(0);
+}
+
+LRESULT HandleRendererMessage(RendererInput& input, CloudView& view, HWND window, UINT message, WPARAM wparam,
                               LPARAM lparam) {
+  EndRunOnAnyInput(input.AnyInput, message);
   switch (message) {
     case WM_ACTIVATE:
       // Only the minimized flag counts: another program in front keeps drawing.
@@ -27,14 +40,19 @@ LRESULT HandleRendererMessage(RendererInput& input, HWND window, UINT message, W
       SetKey(input, wparam, false);
       return 0;
     case WM_SIZE:
-      SetProjection(LOWORD(lparam), HIWORD(lparam));
+      view = FitCloudView(view.Fitted, LOWORD(lparam), HIWORD(lparam));
+      SetProjection(view);
       return 0;
   }
   return DefWindowProcA(window, message, wparam, lparam);
 }
 
 LRESULT CALLBACK RendererWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  // A monitor came, went or moved: the covers follow it.
-  if (message == WM_DISPLAYCHANGE) UpdateMonitorCovers(g_renderer.covers);
-  return HandleRendererMessage(g_renderer.input, window, message, wparam, lparam);
+  // A monitor came, went, moved or changed its mode: the cloud and the
+  // covers follow it.
+  if (message == WM_DISPLAYCHANGE) {
+    FollowPrimaryMonitor(g_renderer.window);
+    UpdateMonitorCovers(g_renderer.covers);
+  }
+  return HandleRendererMessage(g_renderer.input, g_renderer.window.View, window, message, wparam, lparam);
 }

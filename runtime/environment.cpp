@@ -83,10 +83,11 @@ void ProcessHandle::Close() {
   handle_ = nullptr;
 }
 
-ProcessHandle StartProgram(const std::wstring& path) {
+ProcessHandle StartProgram(const std::wstring& path, const std::wstring& arguments) {
   // The file is named as the program to run and quoted as the command line,
   // so blanks in the folder cannot make Windows run another file.
   std::wstring command_line = L"\"" + path + L"\"";
+  if (!arguments.empty()) command_line += L" " + arguments;
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;

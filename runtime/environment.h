@@ -50,10 +50,10 @@ class ProcessHandle {
   HANDLE handle_ = nullptr;
 };
 
-// Starts a program file as a new process, without arguments, with a normal
-// window that gets the focus; returns once the process exists. Fails with a
-// FileNotFound error when it cannot be started.
-ProcessHandle StartProgram(const std::wstring& path);
+// Starts a program file as a new process, with the arguments given (none by
+// default), with a normal window that gets the focus; returns once the
+// process exists. Fails with a FileNotFound error when it cannot be started.
+ProcessHandle StartProgram(const std::wstring& path, const std::wstring& arguments = L"");
 
 // Opens an existing file for reading and closes it again; fails with a
 // FileNotFound error when that is not possible (no file, a folder, no access).

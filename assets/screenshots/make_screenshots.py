@@ -59,13 +59,17 @@ def press(session, key):
     time.sleep(1.0)
 
 
-def shoot_programs(session, folder):
+def shoot_cloud(session, folder, name, scale):
     host = session.start(os.path.join(folder, "3D_Zentrope.scr"), "/s")
     wait_for(session, "Zentrope_VC")
     time.sleep(4)  # the cloud turns into view
-    save_png(session, "cloud.png", scale="640x480")
+    save_png(session, name, scale=scale)
     session.hold_key("Escape")
     host.wait(15)
+
+
+def shoot_programs(session, folder):
+    shoot_cloud(session, folder, "cloud.png", "640x480")
 
     # The dialog as a Japanese system shows it, then as any other does.
     for name, env in (("settings_dialog.png", None), ("settings_dialog_en.png", {"LC_ALL": "C.UTF-8"})):
@@ -75,6 +79,14 @@ def shoot_programs(session, folder):
         save_png(session, name, window_box(info))
         session.post("<3D_Zentrope>", 0x0010)
         host.wait(15)
+
+
+def shoot_wide_run(session, folder):
+    """A run that keeps a wide screen's resolution: the cloud in the centred
+    4:3 rectangle, black beside it."""
+    with open(os.path.join(folder, "3D_Zentrope.ini"), "wb") as f:
+        f.write(b"[Section]\r\nKeepResolution=1\r\n")
+    shoot_cloud(session, folder, "cloud_wide.png", "960x540")
 
 
 def shoot_installer(session, language):
@@ -124,6 +136,11 @@ def main():
             for name in ("3D_Zentrope.scr", "3D_Zentrope.dll"):
                 shutil.copy(os.path.join(STAGE, name), programs)
             shoot_programs(session, programs)
+        session.kill_programs()
+    with PrivateSession(size="1920x1080x24") as session, tempfile.TemporaryDirectory() as programs:
+        for name in ("3D_Zentrope.scr", "3D_Zentrope.dll"):
+            shutil.copy(os.path.join(STAGE, name), programs)
+        shoot_wide_run(session, programs)
         session.kill_programs()
 
 

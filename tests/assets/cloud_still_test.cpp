@@ -30,7 +30,7 @@ TEST(CloudStill, ProjectsEveryPointWhereTheRenderersGlCallsPutIt) {
   };
   for (const ProjectionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SetProjection(c.width, c.height);
+    SetProjection(FitCloudView(false, c.width, c.height));
     InitGlState();
     AnimationState state;
     state.SpinAngle = c.spin_angle;
@@ -40,7 +40,7 @@ TEST(CloudStill, ProjectsEveryPointWhereTheRenderersGlCallsPutIt) {
     std::vector<GLfloat> feedback(kCloudCapacity * 8);
     glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_3D_COLOR, feedback.data());
     glRenderMode(GL_FEEDBACK);
-    SendFrame(*frame);
+    SendFrame(*frame, kPointSize);
     const GLint used = glRenderMode(GL_RENDER);
     ASSERT_EQ(used, frame->point_count * 8);
 

@@ -125,22 +125,6 @@ class RendererFailures(HostTestCase):
         self.assertTrue(self.session.wait_no_programs(2), self.session.programs())
 
 
-class RendererWithoutItsDisplayMode(HostTestCase):
-    SCREEN = "1280x1024x24"  # this Xvfb cannot switch to 1024x768
-
-    def test_a_renderer_that_cannot_switch_the_display_ends_and_the_host_follows(self):
-        host = self.start_host("/s")
-        try:
-            start = time.monotonic()
-            self.assertEqual(host.wait(10), 0)
-            self.assertLess(time.monotonic() - start, 3.0)
-        finally:
-            if host.poll() is None:
-                host.kill()
-        self.assertEqual(self.session.window_count(RENDERER), 0)
-        self.assertTrue(self.session.wait_no_programs(3), self.session.programs())
-
-
 class WithoutWinmmOrMsimg32(HostTestCase):
     def test_a_saver_run_goes_on_without_winmm_and_the_dialog_without_msimg32(self):
         folder = tempfile.mkdtemp(prefix="zentrope-no-dll-", dir=self.session.dir)

@@ -86,23 +86,6 @@ class RendererRun(SessionTestCase):
                 self.assertEqual(self.session.window_count(TITLE), 0)
 
 
-class RendererWithoutItsDisplayMode(SessionTestCase):
-    SCREEN = "1280x1024x24"  # this Xvfb cannot switch to 1024x768
-
-    def test_ends_at_once_with_code_zero_and_no_window(self):
-        process = self.session.start(self.session.bin("3D_Zentrope.dll"))
-        try:
-            self.assertEqual(process.wait(10), 0)
-        finally:
-            if process.poll() is None:
-                process.kill()
-        self.assertEqual(self.session.window_count(TITLE), 0)
-        shot = self.session.screenshot()
-        self.assertEqual((shot.width, shot.height), (1280, 1024))
-        self.assertIsNone(shot.non_black_box(), "something was drawn")
-        self.assertEqual(self.session.programs(), [])
-
-
 class RendererWithoutItsGlDlls(SessionTestCase):
     def test_without_opengl32_or_glu32_it_ends_at_once_with_code_zero_and_no_window(self):
         for dll in ("opengl32", "glu32"):

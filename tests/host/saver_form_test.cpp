@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "saver_run_test.h"
 #include "start_mode.h"
 
@@ -32,6 +35,18 @@ TEST_F(SaverRun, TheHiddenFormWaitsForASlowRendererAndEndsSoonAfterItsWindow) {
   EXPECT_LE(took, 600u);
   EXPECT_EQ(ends_, 1);
   EXPECT_TRUE(DeviceUntouched());
+  // Both display settings off: no arguments, as the renderer was always started.
+  EXPECT_EQ(renderer_arguments_, std::vector<std::wstring>{L""});
+}
+
+TEST_F(SaverRun, TheRendererIsToldTheDisplaySettingsThatAreOn) {
+  settings_.KeepResolution = true;
+  host::Zentrope_S form(settings_, device_, cursor_, Options(L"/s"));
+  renderer_.End();
+  Load(form);
+  EXPECT_EQ(renderer_arguments_, std::vector<std::wstring>{L"/KeepResolution"});
+  RunUntilEnded(form, 3000);
+  EXPECT_EQ(ends_, 1);
 }
 
 TEST_F(SaverRun, ARendererThatEndsWithoutAWindowOrCannotStartEndsTheRun) {

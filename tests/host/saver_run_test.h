@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "application.h"
 #include "errors.h"
@@ -21,9 +22,12 @@ class SaverRunTest : public RunTimeTest {
     host::SaverOptions options;
     options.CommandLine = command_line;
     if (renderer_starts) {
-      options.StartRenderer = [this] { return renderer_.Start(); };
+      options.StartRenderer = [this](const std::wstring& arguments) {
+        renderer_arguments_.push_back(arguments);
+        return renderer_.Start();
+      };
     } else {
-      options.StartRenderer = []() -> rt::ProcessHandle {
+      options.StartRenderer = [](const std::wstring&) -> rt::ProcessHandle {
         throw rt::Error(rt::ErrorNumber::FileNotFound, "File not found");
       };
     }
@@ -54,6 +58,7 @@ class SaverRunTest : public RunTimeTest {
 
   host::ScriptedMultimedia device_;
   StandInRenderer renderer_;
+  std::vector<std::wstring> renderer_arguments_;  // of each start of the renderer
   host::Settings settings_;
   int32_t cursor_ = 0;
 };

@@ -1,3 +1,4 @@
+#include "renderer_arguments.h"
 #include "renderer_watch.h"
 #include "start_mode.h"
 
@@ -46,6 +47,26 @@ TEST(RendererWatch, EndsOnceTheWindowHasGoneOrNeverComes) {
     host::RendererWatch watch(30000);  // neither a window nor an end: given up after 30 s
     EXPECT_FALSE(watch.RunEnds(false, true, 29999));
     EXPECT_TRUE(watch.RunEnds(false, true, 30000));
+  }
+}
+
+TEST(RendererArguments, OneSwitchForEachDisplaySettingThatIsOn) {
+  const struct {
+    bool keep_resolution, any_input_ends;
+    const wchar_t* arguments;
+  } cases[] = {
+      {false, false, L""},
+      {true, false, L"/KeepResolution"},
+      {false, true, L"/AnyInputEnds"},
+      {true, true, L"/KeepResolution /AnyInputEnds"},
+  };
+  for (const auto& c : cases) {
+    host::Settings settings;
+    settings.BgmKind = 2;  // the music settings are never handed on
+    settings.BgmFile = L"C:\\music\\a b.mp3";
+    settings.KeepResolution = c.keep_resolution;
+    settings.AnyInputEnds = c.any_input_ends;
+    EXPECT_EQ(host::RendererArguments(settings), c.arguments) << c.keep_resolution << c.any_input_ends;
   }
 }
 

@@ -49,7 +49,7 @@ Matrix Read(GLenum which) {
 TEST(DrawFrame, SendsEveryPointsColourAndVertexInOrderUnderTheFrameMatrices) {
   HiddenGlWindow gl;
   ASSERT_TRUE(gl.current());
-  SetProjection(1024, 768);
+  SetProjection(FitCloudView(false, 1024, 768));
   InitGlState();
 
   AnimationState state;
@@ -58,7 +58,7 @@ TEST(DrawFrame, SendsEveryPointsColourAndVertexInOrderUnderTheFrameMatrices) {
   std::vector<GLfloat> feedback(kCloudCapacity * 8);
   glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_3D_COLOR, feedback.data());
   glRenderMode(GL_FEEDBACK);
-  ASSERT_TRUE(DrawFrame(state, *frame));
+  ASSERT_TRUE(DrawFrame(state, *frame, kPointSize));
   const GLint used = glRenderMode(GL_RENDER);
   ASSERT_EQ(frame->point_count, kCloudPointCount);
   ASSERT_EQ(used, kCloudPointCount * 8) << "every point is in view and sent once";

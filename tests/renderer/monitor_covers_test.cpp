@@ -50,7 +50,7 @@ TEST_F(CoverWindows, OneMonitorGetsNoCoverAndNoClass) {
   ASSERT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
   ASSERT_EQ(ListMonitors().size(), 1u);
   EXPECT_TRUE(ListMonitors()[0].Primary);
-  CreateMonitorCovers(covers_, GetModuleHandleA(nullptr));
+  CreateMonitorCovers(covers_, GetModuleHandleA(nullptr), nullptr);
   UpdateMonitorCovers(covers_);
   EXPECT_TRUE(covers_.Windows.empty());
   EXPECT_FALSE(CoverClassExists());
@@ -96,6 +96,41 @@ TEST_F(CoverWindows, ACoverIsABlackTopmostToolWindowThatNeverTakesTheForeground)
   ASSERT_TRUE(GetClassInfoA(GetModuleHandleA(nullptr), kCoverClassName, &wc));
   EXPECT_EQ(wc.hbrBackground, GetStockObject(BLACK_BRUSH));
   EXPECT_EQ(wc.hCursor, nullptr);
+}
+
+std::vector<UINT>* g_received;
+
+LRESULT CALLBACK RecordInput(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  if (m >= WM_KEYFIRST && m <= WM_MOUSELAST) g_received->push_back(m);
+  return DefWindowProcA(w, m, wp, lp);
+}
+
+// Where any input ends the run, a cover hands its mouse input to the
+// cloud's window; otherwise it keeps it.
+TEST_F(CoverWindows, ACoverHandsItsMouseInputOnOnlyWhenItHasAWindowToHandItTo) {
+  std::vector<UINT> messages;
+  g_received = &messages;
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = RecordInput;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "CoverTestInput";
+  RegisterClassA(&wc);
+  HWND cloud = CreateWindowExA(0, wc.lpszClassName, "cloud", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               wc.hInstance, nullptr);
+  ASSERT_TRUE(cloud);
+  const UINT inputs[] = {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MOUSEWHEEL, WM_LBUTTONUP};
+  const std::vector<UINT> handed_on = {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MOUSEWHEEL};
+  for (HWND input_window : {HWND(nullptr), cloud}) {
+    messages.clear();
+    covers_.InputWindow = input_window;
+    PlaceMonitorCovers(covers_, {ScreenRect{0, 200, 100, 300}});
+    ASSERT_EQ(covers_.Windows.size(), 1u);
+    for (UINT m : inputs) SendMessageA(covers_.Windows[0], m, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(messages, input_window ? handed_on : std::vector<UINT>()) << input_window;
+    PlaceMonitorCovers(covers_, {});
+  }
+  DestroyWindow(cloud);
+  UnregisterClassA("CoverTestInput", GetModuleHandleA(nullptr));
 }
 
 TEST_F(CoverWindows, PlacingAgainKeepsCoversThatStayAndDestroyingLeavesNothing) {

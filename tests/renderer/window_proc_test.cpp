@@ -16,10 +16,11 @@ namespace {
 class RendererWindowProc : public ::testing::Test {
  protected:
   static RendererInput* input;
+  static CloudView* view;
   static std::vector<WPARAM>* default_commands;
 
   static LRESULT CALLBACK Proc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-    return HandleRendererMessage(*input, w, m, wp, lp);
+    return HandleRendererMessage(*input, *view, w, m, wp, lp);
   }
   static LRESULT CALLBACK CbtHook(int code, WPARAM wp, LPARAM lp) {
     if (code == HCBT_SYSCOMMAND) {
@@ -31,6 +32,7 @@ class RendererWindowProc : public ::testing::Test {
 
   void SetUp() override {
     input = &input_;
+    view = &view_;
     default_commands = &commands_;
     gl_ = std::make_unique<HiddenGlWindow>(Proc);
     ASSERT_TRUE(gl_->current());
@@ -49,16 +51,18 @@ class RendererWindowProc : public ::testing::Test {
     }
   }
   LRESULT Send(UINT message, WPARAM wparam, LPARAM lparam) {
-    return HandleRendererMessage(input_, window_, message, wparam, lparam);
+    return HandleRendererMessage(input_, view_, window_, message, wparam, lparam);
   }
 
   RendererInput input_;
+  CloudView view_;
   std::vector<WPARAM> commands_;
   std::unique_ptr<HiddenGlWindow> gl_;
   HWND window_ = nullptr;
   HHOOK hook_ = nullptr;
 };
 RendererInput* RendererWindowProc::input;
+CloudView* RendererWindowProc::view;
 std::vector<WPARAM>* RendererWindowProc::default_commands;
 
 TEST_F(RendererWindowProc, ActivateLooksOnlyAtTheMinimizedFlag) {
@@ -94,6 +98,39 @@ TEST_F(RendererWindowProc, CloseRequestPostsQuitWithCodeZeroAndKeepsTheWindow) {
   EXPECT_EQ(msg.wParam, 0u);
 }
 
+// Any key or the mouse ends a run as a close request does, through the
+// quit message; without the setting none of it does, Escape aside.
+TEST_F(RendererWindowProc, AnyInputEndsTheRunOnlyWithItsSetting) {
+  const struct {
+    UINT message;
+    WPARAM wparam;
+  } inputs[] = {{WM_KEYDOWN, 'A'}, {WM_SYSKEYDOWN, VK_MENU}, {WM_LBUTTONDOWN, MK_LBUTTON},
+                {WM_RBUTTONDOWN, MK_RBUTTON}, {WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA)}};
+  for (bool on : {false, true}) {
+    for (const auto& input : inputs) {
+      input_ = RendererInput();
+      input_.AnyInput.On = on;
+      Send(input.message, input.wparam, 0);
+      MSG msg;
+      EXPECT_EQ(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0, on) << input.message;
+      if (on) {
+        EXPECT_EQ(msg.wParam, 0u);
+      }
+      DrainQueue();
+    }
+  }
+  // The cursor has not moved since the start: the movements Windows sends
+  // when a window appears or the cursor is hidden end nothing.
+  input_ = RendererInput();
+  input_.AnyInput.On = true;
+  StartCursorWatch(input_.AnyInput);
+  EXPECT_TRUE(input_.AnyInput.CursorStartKnown);
+  Send(WM_MOUSEMOVE, 0, MAKELPARAM(512, 384));
+  MSG msg;
+  EXPECT_FALSE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_TRUE(IsWindow(window_));
+}
+
 TEST_F(RendererWindowProc, KeyTableFollowsDownAndUp) {
   struct Case {
     UINT message;
@@ -123,35 +160,103 @@ TEST_F(RendererWindowProc, KeyCodesBeyondTheTableChangeNothing) {
 
 TEST_F(RendererWindowProc, SizeSetsViewportAndPerspective) {
   struct Case {
+    bool fitted;
     int width, height;
-    int viewport_height;
-  } const cases[] = {{1024, 768, 768}, {640, 0, 1}, {0, 0, 1}};
+    GLint viewport[4];
+    double aspect;
+  } const cases[] = {
+      {false, 1024, 768, {0, 0, 1024, 768}, 1024.0 / 768},
+      {false, 640, 0, {0, 0, 640, 1}, 640.0},
+      {false, 0, 0, {0, 0, 0, 1}, 0.0},
+      // Kept at the screen's mode: the design's projection in the centred 4:3 rectangle.
+      {true, 1920, 1080, {240, 0, 1440, 1080}, 1024.0 / 768},
+      {true, 1280, 1024, {0, 32, 1280, 960}, 1024.0 / 768},
+      {true, 0, 0, {0, 0, 0, 0}, 1024.0 / 768},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fitted << " " << c.width << "x" << c.height);
+    view_.Fitted = c.fitted;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     EXPECT_EQ(Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(c.width, c.height)), 0);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(viewport[2], c.width);
-    EXPECT_EQ(viewport[3], c.viewport_height);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(viewport[i], c.viewport[i]) << i;
+    EXPECT_EQ(view_.Fitted, c.fitted);
     GLint mode;
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     EXPECT_EQ(mode, GL_MODELVIEW);
     GLfloat m[16];
     glGetFloatv(GL_PROJECTION_MATRIX, m);
-    const double aspect = double(c.width) / c.viewport_height;
-    if (aspect == 0) {
+    if (c.aspect == 0) {
       // Minimized: GLU refuses an aspect of 0 and leaves the identity.
       for (int i = 0; i < 16; ++i) EXPECT_EQ(m[i], i % 5 == 0 ? 1.0f : 0.0f) << i;
       continue;
     }
     const double f = 1.0 / std::tan(22.5 * 3.14159265358979323846 / 180.0);
     const double n = double(0.1f), fa = 100.0;
-    EXPECT_FLOAT_EQ(m[0], float(f / aspect));
+    EXPECT_FLOAT_EQ(m[0], float(f / c.aspect));
     EXPECT_FLOAT_EQ(m[5], float(f));
     EXPECT_FLOAT_EQ(m[10], float((fa + n) / (n - fa)));
     EXPECT_FLOAT_EQ(m[14], float(2 * fa * n / (n - fa)));
   }
+}
+
+TEST(AnyInputEnd, PressesEndItAndTheCursorOnlyBeyondFourPixelsFromItsStart) {
+  constexpr bool kKnown = true, kUnknown = false;
+  const struct Step {
+    UINT message;
+    bool cursor_known;
+    int x, y;
+    bool ends;
+  } presses[] = {
+      {WM_KEYDOWN, kUnknown, 0, 0, true},       {WM_SYSKEYDOWN, kUnknown, 0, 0, true},
+      {WM_LBUTTONDOWN, kUnknown, 0, 0, true},   {WM_RBUTTONDOWN, kUnknown, 0, 0, true},
+      {WM_MBUTTONDOWN, kUnknown, 0, 0, true},   {WM_XBUTTONDOWN, kUnknown, 0, 0, true},
+      {WM_LBUTTONDBLCLK, kUnknown, 0, 0, true}, {WM_MOUSEWHEEL, kUnknown, 0, 0, true},
+      {WM_MOUSEHWHEEL, kUnknown, 0, 0, true},
+      // Releases, characters and the rest end nothing.
+      {WM_KEYUP, kUnknown, 0, 0, false},        {WM_SYSKEYUP, kUnknown, 0, 0, false},
+      {WM_CHAR, kUnknown, 0, 0, false},         {WM_LBUTTONUP, kUnknown, 0, 0, false},
+      {WM_RBUTTONUP, kUnknown, 0, 0, false},    {WM_SETCURSOR, kUnknown, 0, 0, false},
+      {WM_MOUSEACTIVATE, kUnknown, 0, 0, false}, {WM_ACTIVATE, kUnknown, 0, 0, false},
+      {WM_PAINT, kUnknown, 0, 0, false},        {WM_TIMER, kUnknown, 0, 0, false},
+  };
+  for (const Step& s : presses) {
+    AnyInputEnd on, off;
+    on.On = true;
+    EXPECT_EQ(InputEndsRun(on, s.message, s.cursor_known, s.x, s.y), s.ends) << s.message;
+    EXPECT_FALSE(InputEndsRun(off, s.message, s.cursor_known, s.x, s.y)) << s.message;
+  }
+
+  // Movements, one run after another from a start at 100,100.
+  const Step moves[] = {
+      {WM_MOUSEMOVE, kKnown, 100, 100, false},  // the movement Windows sends as a window appears
+      {WM_MOUSEMOVE, kKnown, 104, 96, false},   {WM_MOUSEMOVE, kKnown, 96, 104, false},
+      {WM_MOUSEMOVE, kKnown, 101, 100, false},  {WM_MOUSEMOVE, kUnknown, 500, 500, false},
+      {WM_MOUSEMOVE, kKnown, 105, 100, true},   {WM_MOUSEMOVE, kKnown, 100, 95, true},
+      {WM_MOUSEMOVE, kKnown, 150, 100, true},   {WM_MOUSEMOVE, kKnown, -400, 100, true},
+  };
+  for (const Step& s : moves) {
+    AnyInputEnd watch;
+    watch.On = true;
+    SetCursorStart(watch, 100, 100);
+    EXPECT_EQ(InputEndsRun(watch, s.message, s.cursor_known, s.x, s.y), s.ends) << s.x << "," << s.y;
+  }
+
+  // Without a start, the first known position becomes it: a run that
+  // could not read the cursor as it began ends only on a later movement.
+  AnyInputEnd late;
+  late.On = true;
+  EXPECT_FALSE(InputEndsRun(late, WM_MOUSEMOVE, kUnknown, 0, 0));
+  EXPECT_FALSE(InputEndsRun(late, WM_MOUSEMOVE, kKnown, 700, 10));
+  EXPECT_FALSE(InputEndsRun(late, WM_MOUSEMOVE, kKnown, 704, 14));
+  EXPECT_TRUE(InputEndsRun(late, WM_MOUSEMOVE, kKnown, 700, 15));
+
+  // Off, not even a movement across the screen ends it.
+  AnyInputEnd off;
+  SetCursorStart(off, 100, 100);
+  EXPECT_FALSE(InputEndsRun(off, WM_MOUSEMOVE, kKnown, 900, 700));
 }
 
 TEST(RendererRequests, PixelFormatAndDisplayMode) {

@@ -223,6 +223,13 @@ TEST(Environment, StartedProgramsCanBeWatchedUntilTheyEnd) {
   ASSERT_TRUE(process);
   EXPECT_EQ(WaitForSingleObject(process.Get(), 10000), WAIT_OBJECT_0);
   EXPECT_TRUE(process.HasEnded());
+  // Arguments follow the quoted program on its command line.
+  rt::ProcessHandle with_arguments = rt::StartProgram(std::wstring(system) + L"\\cmd.exe", L"/c exit 7");
+  ASSERT_TRUE(with_arguments);
+  ASSERT_EQ(WaitForSingleObject(with_arguments.Get(), 10000), WAIT_OBJECT_0);
+  DWORD code = 0;
+  GetExitCodeProcess(with_arguments.Get(), &code);
+  EXPECT_EQ(code, 7u);
 }
 
 }  // namespace
