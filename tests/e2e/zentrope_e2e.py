@@ -100,10 +100,19 @@ class Session:
     def wait_window(self, title, timeout=10.0, visible=True):
         """Window info once a top-level window titled `title` exists (and is
         visible, unless visible=False); None when it did not appear in time."""
+        return self._wait_for_window("wait-window", title, timeout, visible)
+
+    def wait_class(self, class_name, timeout=10.0, visible=True):
+        """As wait_window, for a top-level window of a class. A window that
+        the system makes hidden and shows later (the common dialogs, under a
+        provisional title at first) counts only once it is visible."""
+        return self._wait_for_window("wait-class", class_name, timeout, visible)
+
+    def _wait_for_window(self, command, name, timeout, visible):
         deadline = time.monotonic() + timeout
         while True:
             left = max(0.0, deadline - time.monotonic())
-            rc, info = self.probe("wait-window", title, int(left * 1000), timeout=left + 30)
+            rc, info = self.probe(command, name, int(left * 1000), timeout=left + 30)
             if rc == 0 and (not visible or info.get("visible") == "1"):
                 return info
             if time.monotonic() >= deadline:
