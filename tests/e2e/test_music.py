@@ -13,7 +13,7 @@ import threading
 import time
 import unittest
 
-from zentrope_e2e import SessionTestCase, wait_until
+from zentrope_e2e import SessionTestCase, wait_until, windows_path
 
 RENDERER = "Zentrope_VC"
 HOST = "3D_Zentrope.scr"
@@ -21,10 +21,6 @@ PROGRAMS = (HOST, "3D_Zentrope.dll")
 
 WAV_SECONDS = 0.5
 MP3_SECONDS = 1.3  # not a whole number of the MP3 watch's seconds
-
-
-def windows_path(path):
-    return "Z:" + path.replace("/", "\\")
 
 
 def spoil_wav(source, target, **fields):

@@ -9,7 +9,7 @@ import subprocess
 import time
 import unittest
 
-from zentrope_e2e import SessionTestCase
+from zentrope_e2e import SessionTestCase, windows_path
 
 WM_CLOSE = 0x0010
 WS_CHILD = 0x40000000
@@ -72,10 +72,14 @@ class Preview(SessionTestCase):
         rc, info = self.session.probe("info", window)
         return info if rc == 0 else None
 
-    def assert_ends_at_once_showing_nothing(self, process):
-        start = time.monotonic()
-        self.assertEqual(self.wait_exit(process, 5), 0)
-        self.assertLess(time.monotonic() - start, 2.0)
+    def assert_ends_at_once_showing_nothing(self, *args):
+        """Runs the host with these arguments through the probe, which times
+        it from when its process exists: Wine's own start-up, slow on a busy
+        machine, is not the host's doing."""
+        rc, result = self.session.probe("run", 5000, windows_path(self.session.bin(HOST)), *args, timeout=35)
+        self.assertEqual(rc, 0, f"the host did not end within 5 s: {result}")
+        self.assertEqual(result["exit_code"], "0")
+        self.assertLess(int(result["ran_ms"]), 2000)
         self.assertEqual(self.session.window_count(PREVIEW), 0)
 
     def test_previews_side_by_side_cover_their_areas_and_end_with_them(self):
@@ -123,7 +127,7 @@ class Preview(SessionTestCase):
         for args in (["/p"], ["/p", "abc"], ["/p", "0"], ["/p", "4000000000"], ["/p", "-3"],
                      ["/p", desktop["handle"]]):
             with self.subTest(args=args):
-                self.assert_ends_at_once_showing_nothing(self.start_preview(*args))
+                self.assert_ends_at_once_showing_nothing(*args)
                 self.assertTrue(self.session.wait_no_programs(2), self.session.programs())
 
     def test_a_preview_beside_a_saver_run_ends_before_showing(self):
@@ -131,7 +135,7 @@ class Preview(SessionTestCase):
         saver = self.start_preview("/s")
         self.assertIsNotNone(self.session.wait_window(RENDERER, timeout=15), "no saver run")
         self.assertIsNotNone(self.session.wait_window(SAVER_FORM, timeout=2, visible=False))
-        self.assert_ends_at_once_showing_nothing(self.start_preview("/p", areas.handles[0]))
+        self.assert_ends_at_once_showing_nothing("/p", areas.handles[0])
         self.assertIsNone(self.child_of(areas.handles[0]), "the preview showed")
         self.session.hold_key("Escape")
         self.wait_exit(saver, 5)

@@ -39,6 +39,11 @@ def wait_until(condition, timeout, interval=0.05):
     return True
 
 
+def windows_path(path):
+    """A Linux path as the Windows programs see it, on Wine's drive Z:."""
+    return "Z:" + path.replace("/", "\\")
+
+
 def _read_env_file(path):
     env = {}
     with open(path) as f:

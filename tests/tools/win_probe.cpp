@@ -33,11 +33,18 @@
 //                                            makes the system read the
 //                                            monitors again and tell every
 //                                            window; prints result=N
+//   win_probe run TIMEOUT_MS PROGRAM [ARG...] starts a program, prints
+//                                            exit_code=N and ran_ms=N, the
+//                                            time from when its process
+//                                            exists to its end (without the
+//                                            starting of this probe); 1 when
+//                                            it runs on past the timeout
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -213,6 +220,31 @@ int HoldRect(const char* title, int left, int top, int width, int height) {
   return PrintAndHold(window);
 }
 
+// The program's path between quotes, then its arguments as they are.
+int RunTimed(DWORD timeout_ms, int argc, char** argv) {
+  std::string command_line = std::string("\"") + argv[0] + "\"";
+  for (int i = 1; i < argc; ++i) command_line += std::string(" ") + argv[i];
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, &command_line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    std::printf("error=%lu\n", static_cast<unsigned long>(GetLastError()));
+    return 2;
+  }
+  const DWORD start = GetTickCount();
+  const DWORD waited = WaitForSingleObject(process.hProcess, timeout_ms);
+  const DWORD ran = GetTickCount() - start;
+  DWORD exit_code = 0;
+  GetExitCodeProcess(process.hProcess, &exit_code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  std::printf("ran_ms=%lu\n", static_cast<unsigned long>(ran));
+  if (waited != WAIT_OBJECT_0) return 1;
+  std::printf("exit_code=%lu\n", static_cast<unsigned long>(exit_code));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -276,7 +308,9 @@ int main(int argc, char** argv) {
     PrintWindow(window);
     return 0;
   }
+  if (argc >= 4 && std::strcmp(argv[1], "run") == 0)
+    return RunTimed(std::strtoul(argv[2], nullptr, 0), argc - 3, argv + 3);
   std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|wait-class|wait-class-gone|count|post|hold-window|"
-               "hold-areas|wait-child|info|desktop|post-to|monitors|hold-rect|foreground|display-mode ...\n");
+               "hold-areas|wait-child|info|desktop|post-to|monitors|hold-rect|foreground|display-mode|run ...\n");
   return 2;
 }
