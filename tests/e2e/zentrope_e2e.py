@@ -44,6 +44,23 @@ def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
+def tests_of_cases(cases, check):
+    """Class decorator: for each NAME: ARGUMENTS of `cases` a test method
+    test_CHECK_NAME that calls the class's method CHECK(*ARGUMENTS).
+
+    `cases` is a dict written out at the top level of the test's module and
+    named here by that name, and `check` a plain string: list_e2e.py reads
+    both from the source, so that each case is a ctest test of its own."""
+    def add_tests(cls):
+        for name, arguments in cases.items():
+            def test(self, arguments=arguments):
+                getattr(self, check)(*arguments)
+            test.__name__ = f"test_{check}_{name}"
+            setattr(cls, test.__name__, test)
+        return cls
+    return add_tests
+
+
 def _read_env_file(path):
     env = {}
     with open(path) as f:
