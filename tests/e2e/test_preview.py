@@ -74,8 +74,8 @@ class Preview(SessionTestCase):
 
     def assert_ends_at_once_showing_nothing(self, *args):
         """Runs the host with these arguments through the probe, which times
-        it from when its process exists: Wine's own start-up, slow on a busy
-        machine, is not the host's doing."""
+        it from when its process exists and the system has loaded it: Wine's
+        own start-up, slow on a busy machine, is not the host's doing."""
         rc, result = self.session.probe("run", 5000, windows_path(self.session.bin(HOST)), *args, timeout=35)
         self.assertEqual(rc, 0, f"the host did not end within 5 s: {result}")
         self.assertEqual(result["exit_code"], "0")
