@@ -9,7 +9,7 @@ import subprocess
 import time
 import unittest
 
-from zentrope_e2e import SessionTestCase, windows_path
+from zentrope_e2e import SessionTestCase
 
 WM_CLOSE = 0x0010
 WS_CHILD = 0x40000000
@@ -73,13 +73,11 @@ class Preview(SessionTestCase):
         return info if rc == 0 else None
 
     def assert_ends_at_once_showing_nothing(self, *args):
-        """Runs the host with these arguments through the probe, which times
-        it from when its process exists and the system has loaded it: Wine's
-        own start-up, slow on a busy machine, is not the host's doing."""
-        rc, result = self.session.probe("run", 5000, windows_path(self.session.bin(HOST)), *args, timeout=35)
-        self.assertEqual(rc, 0, f"the host did not end within 5 s: {result}")
-        self.assertEqual(result["exit_code"], "0")
-        self.assertLess(int(result["ran_ms"]), 2000)
+        """Runs the host with these arguments, timed from when its process
+        is loaded (Session.run_timed)."""
+        code, ran = self.session.run_timed(self.session.bin(HOST), *args, timeout=5)
+        self.assertEqual(code, 0)
+        self.assertLess(ran, 2.0)
         self.assertEqual(self.session.window_count(PREVIEW), 0)
 
     def test_previews_side_by_side_cover_their_areas_and_end_with_them(self):

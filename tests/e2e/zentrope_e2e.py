@@ -119,6 +119,17 @@ class Session:
                 values[key] = value
         return result.returncode, values
 
+    def run_timed(self, program, *args, timeout=10.0):
+        """Runs a Windows program to its end through win_probe, which times
+        it from when the system has loaded it: Wine's own start of a process,
+        seconds on a busy machine, is left out. Returns (exit code, seconds
+        it ran); the exit code is None when it ran on past timeout, and it
+        is then ended."""
+        rc, result = self.probe("run", int(timeout * 1000), windows_path(program), *args, timeout=timeout + 60)
+        if rc not in (0, 1):
+            raise AssertionError(f"win_probe could not start {program}: {result}")
+        return (int(result["exit_code"]) if rc == 0 else None), int(result["ran_ms"]) / 1000
+
     def wait_window(self, title, timeout=10.0, visible=True):
         """Window info once a top-level window titled `title` exists (and is
         visible, unless visible=False); None when it did not appear in time."""
