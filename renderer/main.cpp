@@ -1,5 +1,6 @@
 #include "renderer.h"
 #include "system_dll.h"
+#include "windows_7_interface.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR command_line, int) {
   LoadLibrariesFromSystemFolderOnly();

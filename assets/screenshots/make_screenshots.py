@@ -106,7 +106,7 @@ def shoot_installer(session, language):
     setup.wait(30)
 
     folder = session.run("cmd", "/c", "echo", r"%LOCALAPPDATA%\Programs\3D_Zentrope").stdout.strip()
-    uninstaller = subprocess.run(["winepath", "-u", folder + r"\Uninstall.exe"], env=session.env,
+    uninstaller = subprocess.run(["winepath", "-u", folder + r"\3D_Zentrope-uninstall.exe"], env=session.env,
                                  capture_output=True, text=True, check=True, timeout=30).stdout.strip()
     session.start(uninstaller)
     for page in ("confirm", "options"):

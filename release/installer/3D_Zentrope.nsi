@@ -1,7 +1,7 @@
 ; The per-user installer and uninstaller of 3D_Zentrope, made by the release
 ; target (release/package.cmake) with
 ;   makensis -DPRODUCT_NSH=product.nsh -DSTAGE=folder -DOUTFILE=setup.exe
-; Silent forms: setup.exe /S [/D=folder], Uninstall.exe /S.
+; Silent forms: setup.exe /S [/D=folder], 3D_Zentrope-uninstall.exe /S.
 
 Unicode true
 RequestExecutionLevel user
@@ -18,7 +18,10 @@ SetCompressor /SOLID lzma
 !define HOST "${PRODUCT}.scr"
 !define RENDERER "${PRODUCT}.dll"
 !define SETTINGS "${PRODUCT}.ini"
-!define UNINSTALLER "Uninstall.exe"
+; Named after the product: the folder may be shared with other programs.
+!define UNINSTALLER "${PRODUCT}-uninstall.exe"
+; The name earlier installs gave it, which other programs use too.
+!define EARLIER_UNINSTALLER "Uninstall.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define DESKTOP_KEY "Control Panel\Desktop"
 !define SCREEN_SAVER_VALUE "SCRNSAVE.EXE"
@@ -181,6 +184,18 @@ FunctionEnd
   Delete "${SHORTCUT_FOLDER}\${SHORTCUT_UNINSTALL_JA}.lnk"
 !macroend
 
+; An earlier install's uninstaller goes only when it is ours: when our own
+; uninstall entry, not yet rewritten, names that very file. Another
+; program's uninstaller of the same name in a shared folder stays.
+Function RemoveEarlierUninstaller
+  Push $0
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "UninstallString"
+  ${If} $0 == '"$INSTDIR\${EARLIER_UNINSTALLER}"'
+    Delete "$INSTDIR\${EARLIER_UNINSTALLER}"
+  ${EndIf}
+  Pop $0
+FunctionEnd
+
 Section "$(SectionProgram)" SectionProgram
   SectionIn RO
   Call WaitUntilProgramsEnd
@@ -189,6 +204,7 @@ Section "$(SectionProgram)" SectionProgram
   SetOutPath "$INSTDIR"
   File "${STAGE}\${HOST}"
   File "${STAGE}\${RENDERER}"
+  Call RemoveEarlierUninstaller
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
   !insertmacro DELETE_SHORTCUTS

@@ -23,20 +23,18 @@ def renderer_processes(session):
 
 
 class HostTestCase(SessionTestCase):
-    def start_host(self, *args, session=None):
-        session = session or self.session
-        process = session.start(session.bin(HOST), *args)
-        process.started_at = time.monotonic()
-        return process
+    def start_host(self, *args):
+        return self.session.start(self.session.bin(HOST), *args)
 
-    def assert_ends_without_renderer(self, process, within, session=None):
-        """The time from the start to the end of the host."""
-        session = session or self.session
-        self.wait_exit(process, within)
-        took = time.monotonic() - process.started_at
-        self.assertEqual(session.window_count(RENDERER), 0)
-        self.assertEqual(renderer_processes(session), [])
-        return took
+    def assert_ends_without_renderer(self, *args, within, host=None):
+        """Runs the host (this session's, or the one at `host`) with these
+        arguments to its end, which comes within `within` seconds of its
+        process being loaded (Session.run_timed), with no renderer."""
+        code, ran = self.session.run_timed(host or self.session.bin(HOST), *args, timeout=10)
+        self.assertEqual(code, 0, "the host did not end, or not with 0")
+        self.assertLess(ran, within)
+        self.assertEqual(self.session.window_count(RENDERER), 0)
+        self.assertEqual(renderer_processes(self.session), [])
 
 
 class SaverRun(HostTestCase):
@@ -93,8 +91,7 @@ class CommandLines(HostTestCase):
     def test_command_lines_of_no_mode_end_the_host_at_once(self):
         for args in (["s"], ["/x"], ["/a"]):
             with self.subTest(args=args):
-                took = self.assert_ends_without_renderer(self.start_host(*args), 5)
-                self.assertLess(took, 3.0)
+                self.assert_ends_without_renderer(*args, within=3.0)
 
     def test_a_second_copy_ends_at_once_in_every_mode(self):
         for title in (SAVER_FORM, DIALOG):
@@ -104,8 +101,7 @@ class CommandLines(HostTestCase):
                 self.assertIsNotNone(info)
                 for args in (["/s"], [], ["/c"], ["/c:1234"], ["/p", info["hwnd"]], ["s"]):
                     with self.subTest(title=title, args=args):
-                        took = self.assert_ends_without_renderer(self.start_host(*args), 5)
-                        self.assertLess(took, 3.0)
+                        self.assert_ends_without_renderer(*args, within=3.0)
                         self.assertEqual(self.session.window_count(SAVER_FORM), int(title == SAVER_FORM))
             finally:
                 holder.kill()
@@ -118,10 +114,7 @@ class RendererFailures(HostTestCase):
         folder = tempfile.mkdtemp(prefix="zentrope-alone-", dir=self.session.dir)
         self.addCleanup(shutil.rmtree, folder, True)
         shutil.copy(self.session.bin(HOST), folder)
-        host = self.session.start(os.path.join(folder, HOST), "/s")
-        host.started_at = time.monotonic()
-        took = self.assert_ends_without_renderer(host, 5)
-        self.assertLess(took, 2.5)
+        self.assert_ends_without_renderer("/s", within=2.5, host=os.path.join(folder, HOST))
         self.assertTrue(self.session.wait_no_programs(2), self.session.programs())
 
 

@@ -21,7 +21,9 @@ VERSION = os.environ["ZENTROPE_VERSION"]
 MAKER_URL = os.environ["ZENTROPE_MAKER_URL"]
 
 PRODUCT = "3D_Zentrope"
-HOST, RENDERER, SETTINGS, UNINSTALLER = "3D_Zentrope.scr", "3D_Zentrope.dll", "3D_Zentrope.ini", "Uninstall.exe"
+HOST, RENDERER, SETTINGS = "3D_Zentrope.scr", "3D_Zentrope.dll", "3D_Zentrope.ini"
+UNINSTALLER = "3D_Zentrope-uninstall.exe"
+EARLIER_UNINSTALLER = "Uninstall.exe"  # as earlier installs named it, and other programs do
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\3D_Zentrope"
 DESKTOP_KEY = r"HKCU\Control Panel\Desktop"
 SCREEN_SAVER = "SCRNSAVE.EXE"
@@ -108,6 +110,7 @@ class InstallerTestCase(SessionTestCase):
     def set_reg(self, key, name, data):
         self.assertEqual(self.session.run("reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", data,
                                           "/f").returncode, 0)
+        self.assertEqual(self.reg_values(key)[name], data)
 
     def delete_reg(self, key, name):
         self.session.run("reg", "delete", key, "/v", name, "/f")
@@ -172,6 +175,7 @@ class InstallOverAndUninstall(InstallerTestCase):
         self.check_fresh_install()
         self.check_installed_programs_run()
         self.check_install_over_keeps_the_settings()
+        self.check_install_over_an_earlier_uninstaller()
         self.check_install_waits_for_a_running_saver()
 
         self.uninstall(self.reg_values(UNINSTALL_KEY)["QuietUninstallString"])
@@ -184,7 +188,12 @@ class InstallOverAndUninstall(InstallerTestCase):
     def check_fresh_install(self):
         self.assert_installed(self.folder)
         self.assertFalse(os.path.exists(self.settings))
+        self.assert_listed_and_in_start_menu()
+        self.assert_screen_saver_is(self.folder)
 
+    def assert_listed_and_in_start_menu(self):
+        """The Start-menu entries and the uninstall entry, all naming this
+        install's files."""
         shortcuts = {name: read_shortcut(os.path.join(self.start_menu, name))
                      for name in sorted(os.listdir(self.start_menu))}
         folder = self.local_app_data + r"\Programs\3D_Zentrope"
@@ -203,7 +212,6 @@ class InstallOverAndUninstall(InstallerTestCase):
             "InstallLocation": folder, "PreviousScreenSaver": USERS_SAVER})
         size = sum(os.path.getsize(os.path.join(self.folder, n)) for n in os.listdir(self.folder))
         self.assertEqual(int(entry["EstimatedSize"], 16), size // 1024)
-        self.assert_screen_saver_is(self.folder)
 
     def check_installed_programs_run(self):
         host = self.start_saver(self.folder)
@@ -241,6 +249,19 @@ class InstallOverAndUninstall(InstallerTestCase):
         # The screensaver to give back is still the user's, not our own.
         self.assertEqual(self.reg_values(UNINSTALL_KEY)["PreviousScreenSaver"], USERS_SAVER)
         self.assert_screen_saver_is(self.folder)
+
+    def check_install_over_an_earlier_uninstaller(self):
+        # An earlier install named its uninstaller Uninstall.exe, and its
+        # entry said so: the new install takes its place.
+        earlier = os.path.join(self.folder, EARLIER_UNINSTALLER)
+        os.rename(os.path.join(self.folder, UNINSTALLER), earlier)
+        command = f'"{self.local_app_data}\\Programs\\3D_Zentrope\\{EARLIER_UNINSTALLER}"'
+        self.set_reg(UNINSTALL_KEY, "UninstallString", command)
+        self.set_reg(UNINSTALL_KEY, "QuietUninstallString", command + " /S")
+        self.install()
+        self.assertFalse(os.path.exists(earlier), "the earlier install's uninstaller stayed")
+        self.assert_installed(self.folder)
+        self.assert_listed_and_in_start_menu()
 
     def check_install_waits_for_a_running_saver(self):
         # Marks of an earlier install that a completed one replaces.
@@ -317,6 +338,24 @@ class ChosenFolder(InstallerTestCase):
         self.assertFalse(os.path.exists(unix_folder), "the empty folder stayed")
         self.assertIsNone(self.screen_saver())
         self.assertIsNone(self.reg_values(UNINSTALL_KEY))
+
+    def test_a_folder_shared_with_another_programs_uninstaller_keeps_it(self):
+        folder = r"C:\Shared Programs"
+        unix_folder = os.path.join(self.session.prefix, "drive_c", "Shared Programs")
+        os.makedirs(unix_folder)
+        theirs = os.path.join(unix_folder, EARLIER_UNINSTALLER)
+        with open(theirs, "wb") as f:
+            f.write(b"another program's uninstaller")
+        # Our own entry names an uninstaller of that name, but in another folder.
+        self.set_reg(UNINSTALL_KEY, "UninstallString", f'"C:\\Elsewhere\\{EARLIER_UNINSTALLER}"')
+        self.install(folder)
+        self.assert_installed(unix_folder)
+        self.assertEqual(self.reg_values(UNINSTALL_KEY)["UninstallString"], f'"{folder}\\{UNINSTALLER}"')
+
+        self.uninstall(self.reg_values(UNINSTALL_KEY)["QuietUninstallString"])
+        self.assertEqual(os.listdir(unix_folder), [EARLIER_UNINSTALLER])
+        with open(theirs, "rb") as f:
+            self.assertEqual(f.read(), b"another program's uninstaller")
 
 
 if __name__ == "__main__":

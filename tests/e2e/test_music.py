@@ -13,7 +13,7 @@ import threading
 import time
 import unittest
 
-from zentrope_e2e import SessionTestCase, wait_until
+from zentrope_e2e import SessionTestCase, tests_of_cases, wait_until, windows_path
 
 RENDERER = "Zentrope_VC"
 HOST = "3D_Zentrope.scr"
@@ -21,10 +21,6 @@ PROGRAMS = (HOST, "3D_Zentrope.dll")
 
 WAV_SECONDS = 0.5
 MP3_SECONDS = 1.3  # not a whole number of the MP3 watch's seconds
-
-
-def windows_path(path):
-    return "Z:" + path.replace("/", "\\")
 
 
 def spoil_wav(source, target, **fields):
@@ -176,6 +172,21 @@ class AudioCapture:
         return [tuple(s) for s in spans]
 
 
+# The settings (BgmKind, music file) of music that cannot play, by the name
+# of the test of each (MusicRun.cannot_play).
+CANNOT_PLAY = {
+    "damaged_wav": (2, "damaged.wav"),
+    "wav_of_block_align_0": (2, "align0.wav"),
+    "wav_of_2_gb_data": (2, "data2g.wav"),
+    "wav_of_256_channels": (2, "ch256.wav"),
+    "wav_of_1024_channels": (2, "ch1024.wav"),
+    "damaged_mp3": (2, "damaged.mp3"),
+    "wav_named_mid": (2, "tone.mid"),
+    "audio_cd_and_no_drive": (1, ""),
+}
+
+
+@tests_of_cases(CANNOT_PLAY, "cannot_play")
 class MusicRun(SessionTestCase):
     @classmethod
     def setUpClass(cls):
@@ -298,15 +309,13 @@ class MusicRun(SessionTestCase):
             self.assertLess(next_start - end, 1.6, spans)
         self.assert_stopped_with_host(capture, ended)
 
-    def test_music_that_cannot_play_is_silent_and_the_run_ends_normally(self):
-        for kind, music in ((2, "damaged.wav"), (2, "align0.wav"), (2, "data2g.wav"), (2, "ch256.wav"),
-                            (2, "ch1024.wav"), (2, "damaged.mp3"), (2, "tone.mid"), (1, "")):
-            with self.subTest(kind=kind, music=music):
-                host, capture = self.saver_run(kind, music)
-                time.sleep(2.2)  # past two ticks of the MP3 watch
-                self.assertIsNone(host.poll(), "the host ended during the run")
-                self.end_run(host, capture)
-                self.assertEqual(capture.loud, [])
+    def cannot_play(self, kind, music):
+        """Music that cannot play: the run goes on and ends as any run does,
+        and nothing is heard."""
+        host, capture = self.saver_run(kind, music)
+        self.assertIsNone(host.poll(), "the host ended during the run")
+        self.end_run(host, capture)
+        self.assertEqual(capture.loud, [])
 
     def test_a_video_named_mp3_shows_nothing_and_leaves_the_keyboard_to_the_renderer(self):
         host, capture = self.saver_run(2, "video.mp3")

@@ -72,10 +72,12 @@ class Preview(SessionTestCase):
         rc, info = self.session.probe("info", window)
         return info if rc == 0 else None
 
-    def assert_ends_at_once_showing_nothing(self, process):
-        start = time.monotonic()
-        self.assertEqual(self.wait_exit(process, 5), 0)
-        self.assertLess(time.monotonic() - start, 2.0)
+    def assert_ends_at_once_showing_nothing(self, *args):
+        """Runs the host with these arguments, timed from when its process
+        is loaded (Session.run_timed)."""
+        code, ran = self.session.run_timed(self.session.bin(HOST), *args, timeout=5)
+        self.assertEqual(code, 0)
+        self.assertLess(ran, 2.0)
         self.assertEqual(self.session.window_count(PREVIEW), 0)
 
     def test_previews_side_by_side_cover_their_areas_and_end_with_them(self):
@@ -123,7 +125,7 @@ class Preview(SessionTestCase):
         for args in (["/p"], ["/p", "abc"], ["/p", "0"], ["/p", "4000000000"], ["/p", "-3"],
                      ["/p", desktop["handle"]]):
             with self.subTest(args=args):
-                self.assert_ends_at_once_showing_nothing(self.start_preview(*args))
+                self.assert_ends_at_once_showing_nothing(*args)
                 self.assertTrue(self.session.wait_no_programs(2), self.session.programs())
 
     def test_a_preview_beside_a_saver_run_ends_before_showing(self):
@@ -131,7 +133,7 @@ class Preview(SessionTestCase):
         saver = self.start_preview("/s")
         self.assertIsNotNone(self.session.wait_window(RENDERER, timeout=15), "no saver run")
         self.assertIsNotNone(self.session.wait_window(SAVER_FORM, timeout=2, visible=False))
-        self.assert_ends_at_once_showing_nothing(self.start_preview("/p", areas.handles[0]))
+        self.assert_ends_at_once_showing_nothing("/p", areas.handles[0])
         self.assertIsNone(self.child_of(areas.handles[0]), "the preview showed")
         self.session.hold_key("Escape")
         self.wait_exit(saver, 5)

@@ -110,13 +110,13 @@ class SettingsDialog(SessionTestCase):
         return self.client_pixel(image, FRAME_INNER[0] + x, FRAME_INNER[1] + y)
 
     def wait_file_dialog(self, present, timeout=10.0):
-        """The open-file dialog's window info once it is there (present), or
-        True once it has gone; found by the common dialogs' window class."""
-        command = "wait-class" if present else "wait-class-gone"
-        rc, info = self.session.probe(command, "#32770", int(timeout * 1000), timeout=timeout + 30)
-        if rc != 0:
-            return None
-        return info if present else True
+        """The open-file dialog's window info once it is shown, under its
+        real title (present), or True once it has gone; found by the common
+        dialogs' window class."""
+        if present:
+            return self.session.wait_class("#32770", timeout)
+        rc, _ = self.session.probe("wait-class-gone", "#32770", int(timeout * 1000), timeout=timeout + 30)
+        return True if rc == 0 else None
 
     def ini_values(self):
         with open(self.ini, "rb") as f:

@@ -39,6 +39,28 @@ def wait_until(condition, timeout, interval=0.05):
     return True
 
 
+def windows_path(path):
+    """A Linux path as the Windows programs see it, on Wine's drive Z:."""
+    return "Z:" + path.replace("/", "\\")
+
+
+def tests_of_cases(cases, check):
+    """Class decorator: for each NAME: ARGUMENTS of `cases` a test method
+    test_CHECK_NAME that calls the class's method CHECK(*ARGUMENTS).
+
+    `cases` is a dict written out at the top level of the test's module and
+    named here by that name, and `check` a plain string: list_e2e.py reads
+    both from the source, so that each case is a ctest test of its own."""
+    def add_tests(cls):
+        for name, arguments in cases.items():
+            def test(self, arguments=arguments):
+                getattr(self, check)(*arguments)
+            test.__name__ = f"test_{check}_{name}"
+            setattr(cls, test.__name__, test)
+        return cls
+    return add_tests
+
+
 def _read_env_file(path):
     env = {}
     with open(path) as f:
@@ -97,13 +119,33 @@ class Session:
                 values[key] = value
         return result.returncode, values
 
+    def run_timed(self, program, *args, timeout=10.0):
+        """Runs a Windows program to its end through win_probe, which times
+        it from when the system has loaded it: Wine's own start of a process,
+        seconds on a busy machine, is left out. Returns (exit code, seconds
+        it ran); the exit code is None when it ran on past timeout, and it
+        is then ended."""
+        rc, result = self.probe("run", int(timeout * 1000), windows_path(program), *args, timeout=timeout + 60)
+        if rc not in (0, 1):
+            raise AssertionError(f"win_probe could not start {program}: {result}")
+        return (int(result["exit_code"]) if rc == 0 else None), int(result["ran_ms"]) / 1000
+
     def wait_window(self, title, timeout=10.0, visible=True):
         """Window info once a top-level window titled `title` exists (and is
         visible, unless visible=False); None when it did not appear in time."""
+        return self._wait_for_window("wait-window", title, timeout, visible)
+
+    def wait_class(self, class_name, timeout=10.0, visible=True):
+        """As wait_window, for a top-level window of a class. A window that
+        the system makes hidden and shows later (the common dialogs, under a
+        provisional title at first) counts only once it is visible."""
+        return self._wait_for_window("wait-class", class_name, timeout, visible)
+
+    def _wait_for_window(self, command, name, timeout, visible):
         deadline = time.monotonic() + timeout
         while True:
             left = max(0.0, deadline - time.monotonic())
-            rc, info = self.probe("wait-window", title, int(left * 1000), timeout=left + 30)
+            rc, info = self.probe(command, name, int(left * 1000), timeout=left + 30)
             if rc == 0 and (not visible or info.get("visible") == "1"):
                 return info
             if time.monotonic() >= deadline:

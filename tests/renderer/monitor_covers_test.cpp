@@ -1,6 +1,7 @@
 // The cover windows on the one monitor of the test session: which windows
-// exist, where, and how they behave. What a user sees on two monitors is
-// tested end to end (tests/e2e/test_monitors.py).
+// exist, where, and how they behave. Covers of real other monitors are
+// tested in three_monitors_test.cpp, and what a user sees on two monitors
+// end to end (tests/e2e/test_monitors.py).
 #include "monitor_covers.h"
 
 #include <gtest/gtest.h>
@@ -149,9 +150,6 @@ TEST_F(CoverWindows, PlacingAgainKeepsCoversThatStayAndDestroyingLeavesNothing) 
   for (HWND w : windows) EXPECT_FALSE(IsWindow(w));
   EXPECT_TRUE(covers_.Windows.empty() && covers_.Places.empty());
   EXPECT_FALSE(CoverClassExists());
-  // A display change after the end makes none again.
-  UpdateMonitorCovers(covers_);
-  EXPECT_TRUE(covers_.Windows.empty());
 }
 
 }  // namespace

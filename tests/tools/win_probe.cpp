@@ -33,11 +33,18 @@
 //                                            makes the system read the
 //                                            monitors again and tell every
 //                                            window; prints result=N
+//   win_probe run TIMEOUT_MS PROGRAM [ARG...] runs a program; prints
+//                                            loaded_ms=N (until the system
+//                                            has loaded it), ran_ms=N (from
+//                                            then to its end) and
+//                                            exit_code=N; 1, ending it, when
+//                                            it runs on past the timeout
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -213,6 +220,64 @@ int HoldRect(const char* title, int left, int top, int width, int height) {
   return PrintAndHold(window);
 }
 
+// Runs a program under the debugging calls, which tell when the system has
+// loaded it and its DLLs (the loader's first breakpoint) and when it ends.
+// NOTE: under Wine that loading takes about 0.1 s on a quiet machine and
+// several seconds on a busy one; what comes after it is the program's own.
+int RunTimed(DWORD timeout_ms, int argc, char** argv) {
+  // The program's path between quotes, then its arguments as they are.
+  std::string command_line = std::string("\"") + argv[0] + "\"";
+  for (int i = 1; i < argc; ++i) command_line += std::string(" ") + argv[i];
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, &command_line[0], nullptr, nullptr, FALSE, DEBUG_ONLY_THIS_PROCESS, nullptr,
+                      nullptr, &startup, &process)) {
+    std::printf("error=%lu\n", static_cast<unsigned long>(GetLastError()));
+    return 2;
+  }
+  CloseHandle(process.hThread);
+  const DWORD created = GetTickCount();
+  DWORD loaded = created;
+  bool seen_breakpoint = false, ended = false;
+  DWORD exit_code = 0;
+  while (!ended) {
+    const DWORD waited = GetTickCount() - created;
+    DEBUG_EVENT event = {};
+    if (waited >= timeout_ms || !WaitForDebugEvent(&event, timeout_ms - waited)) break;
+    DWORD continue_status = DBG_CONTINUE;
+    switch (event.dwDebugEventCode) {
+      case CREATE_PROCESS_DEBUG_EVENT:
+        if (event.u.CreateProcessInfo.hFile) CloseHandle(event.u.CreateProcessInfo.hFile);
+        break;
+      case LOAD_DLL_DEBUG_EVENT:
+        if (event.u.LoadDll.hFile) CloseHandle(event.u.LoadDll.hFile);
+        break;
+      case EXCEPTION_DEBUG_EVENT:
+        if (!seen_breakpoint && event.u.Exception.ExceptionRecord.ExceptionCode == EXCEPTION_BREAKPOINT) {
+          seen_breakpoint = true;
+          loaded = GetTickCount();
+        } else {
+          // The program's own exceptions go to its own handlers.
+          continue_status = DBG_EXCEPTION_NOT_HANDLED;
+        }
+        break;
+      case EXIT_PROCESS_DEBUG_EVENT:
+        exit_code = event.u.ExitProcess.dwExitCode;
+        ended = true;
+        break;
+    }
+    ContinueDebugEvent(event.dwProcessId, event.dwThreadId, continue_status);
+  }
+  std::printf("loaded_ms=%lu\nran_ms=%lu\n", static_cast<unsigned long>(loaded - created),
+              static_cast<unsigned long>(GetTickCount() - loaded));
+  CloseHandle(process.hProcess);
+  // A program still running when this probe ends is ended with it.
+  if (!ended) return 1;
+  std::printf("exit_code=%lu\n", static_cast<unsigned long>(exit_code));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -276,7 +341,9 @@ int main(int argc, char** argv) {
     PrintWindow(window);
     return 0;
   }
+  if (argc >= 4 && std::strcmp(argv[1], "run") == 0)
+    return RunTimed(std::strtoul(argv[2], nullptr, 0), argc - 3, argv + 3);
   std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|wait-class|wait-class-gone|count|post|hold-window|"
-               "hold-areas|wait-child|info|desktop|post-to|monitors|hold-rect|foreground|display-mode ...\n");
+               "hold-areas|wait-child|info|desktop|post-to|monitors|hold-rect|foreground|display-mode|run ...\n");
   return 2;
 }
