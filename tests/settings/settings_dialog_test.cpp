@@ -271,7 +271,7 @@ TEST_F(SettingsDialog, EscapeWhereverTheFocusIsCancelsAndNoOtherKeyActs) {
   }
 }
 
-TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndAnsiTexts) {
+TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndWideTexts) {
   const struct {
     Language language;
     const wchar_t* title;
@@ -280,22 +280,22 @@ TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndAnsiTexts) {
                {Language::English, L"Choose the music file", L"Music files (MP3, WAV)"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(rt::ToAnsi(c.title));
-    OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:", c.language);
-    const OPENFILENAMEA& r = request.Record();
+    OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:\\m\u00e9",
+                            c.language);
+    const OPENFILENAMEW& r = request.Record();
     EXPECT_EQ(r.lStructSize, 76u);
     EXPECT_EQ(r.hwndOwner, reinterpret_cast<HWND>(0x1234));
     EXPECT_EQ(r.hInstance, reinterpret_cast<HINSTANCE>(0x400000));
-    const std::string name = rt::ToAnsi(c.filter_name);
-    const std::string filter = name + std::string(1, '\0') + "*.MP3;*.WAV" + std::string(2, '\0');
-    EXPECT_EQ(std::string(r.lpstrFilter, filter.size()), filter);
+    const std::wstring filter = c.filter_name + std::wstring(1, L'\0') + L"*.MP3;*.WAV" + std::wstring(2, L'\0');
+    EXPECT_EQ(std::wstring(r.lpstrFilter, filter.size()), filter);
     EXPECT_EQ(r.lpstrCustomFilter, nullptr);
     EXPECT_EQ(r.nFilterIndex, 0u);
     EXPECT_EQ(r.nMaxFile, 255u);
     EXPECT_EQ(r.nMaxFileTitle, 255u);
-    EXPECT_EQ(std::string(r.lpstrFile, 255), std::string(255, '\0'));
-    EXPECT_EQ(std::string(r.lpstrFileTitle, 255), std::string(255, '\0'));
-    EXPECT_STREQ(r.lpstrInitialDir, "C:");
-    EXPECT_EQ(std::string(r.lpstrTitle), rt::ToAnsi(c.title));
+    EXPECT_EQ(std::wstring(r.lpstrFile, 255), std::wstring(255, L'\0'));
+    EXPECT_EQ(std::wstring(r.lpstrFileTitle, 255), std::wstring(255, L'\0'));
+    EXPECT_STREQ(r.lpstrInitialDir, L"C:\\m\u00e9");
+    EXPECT_STREQ(r.lpstrTitle, c.title);
     EXPECT_EQ(r.Flags, 0u);
     EXPECT_EQ(r.lpstrDefExt, nullptr);
     EXPECT_EQ(r.lpfnHook, nullptr);
@@ -344,9 +344,9 @@ class FileDialogAnswer {
     }
     if (!dialog) return;
     Sleep(200);
-    char folder[MAX_PATH] = {};
-    SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
-    folder_ = rt::FromAnsi(folder, sizeof folder);
+    wchar_t folder[MAX_PATH] = {};
+    SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+    folder_ = folder;
     wchar_t text[128] = {};
     GetWindowTextW(dialog, text, 128);
     title_ = text;
@@ -358,8 +358,8 @@ class FileDialogAnswer {
       PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
       return;
     }
-    SendMessageA(dialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(rt::ToAnsi(file_).c_str()));
-    SendMessageA(dialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(rt::ToAnsi(file_).c_str()));
+    SendMessageW(dialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(file_.c_str()));
+    SendMessageW(dialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(file_.c_str()));
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
   }
 
@@ -487,8 +487,8 @@ TEST_F(SettingsDialog, BothGradientsFollowHalfASineWave) {
   dialog.Unload();
 }
 
-// The open-file dialog shows the title and filter of the host's language as
-// the ANSI code page brings them; the English ones survive any code page.
+// The open-file dialog shows the title and filter of the host's language
+// whatever the code page: Japanese also on a Western one.
 TEST_F(SettingsDialog, TheLiveFileDialogShowsTheTitleAndFilterOfTheLanguage) {
   const struct {
     Language language;
@@ -497,7 +497,6 @@ TEST_F(SettingsDialog, TheLiveFileDialogShowsTheTitleAndFilterOfTheLanguage) {
   } cases[] = {{Language::English, L"Choose the music file", L"Music files (MP3, WAV)"},
                {Language::Japanese, L"ﾌｧｲﾙを開く", L"BGMﾌｧｲﾙ (MP3 WAV)"}};
   for (const auto& c : cases) {
-    if (c.language == Language::Japanese && GetACP() != 932) continue;  // "?????" there, as always
     SCOPED_TRACE(rt::ToAnsi(c.title));
     settings_.BgmKind = 2;
     Zentrope_P dialog(settings_, ini_, c.language);
