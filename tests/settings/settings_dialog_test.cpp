@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ansi.h"
+#include "chosen_file_name.h"
 #include "gdi_font.h"
 #include "language.h"
 #include "application.h"
@@ -399,6 +400,103 @@ TEST_F(SettingsDialog, AFileInTheRootOfADriveStartsTheNextDialogAtTheDrive) {
   EXPECT_EQ(settings_.BgmFile, L"C:\\nothing-here.mp3");  // cancelling changes nothing
   ClickButton(dialog.SetButton());
   EXPECT_EQ(Ini(), Expected(L" 2", L" 0", L"C:\\nothing-here.mp3"));
+}
+
+// Answers the next message box of this process titled "3D_Zentrope":
+// notes its text, then presses OK.
+class MessageBoxAnswer {
+ public:
+  MessageBoxAnswer() : thread_([this] { Run(); }) {}
+  ~MessageBoxAnswer() { Wait(); }
+  // Empty when no message box came within 3 s.
+  std::wstring Text() {
+    Wait();
+    return text_;
+  }
+
+ private:
+  static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    wchar_t title[32] = {};
+    GetWindowTextW(window, title, 32);
+    if (pid == GetCurrentProcessId() && std::wstring(title) == L"3D_Zentrope" && IsWindowVisible(window)) {
+      *reinterpret_cast<HWND*>(found) = window;
+      return FALSE;
+    }
+    return TRUE;
+  }
+  // The longest text of the box's static controls is its message.
+  static BOOL CALLBACK ReadText(HWND child, LPARAM text) {
+    wchar_t cls[16] = {}, line[256] = {};
+    GetClassNameW(child, cls, 16);
+    GetWindowTextW(child, line, 256);
+    auto& longest = *reinterpret_cast<std::wstring*>(text);
+    if (_wcsicmp(cls, L"Static") == 0 && wcslen(line) > longest.size()) longest = line;
+    return TRUE;
+  }
+  void Run() {
+    HWND box = nullptr;
+    for (int i = 0; i < 300 && !box; ++i) {
+      EnumWindows(FindBox, reinterpret_cast<LPARAM>(&box));
+      if (!box) Sleep(10);
+    }
+    if (!box) return;
+    EnumChildWindows(box, ReadText, reinterpret_cast<LPARAM>(&text_));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }
+  void Wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::wstring text_;
+  std::thread thread_;
+};
+
+// A name with a character the code page lacks is never folded into another
+// file's name: its short form is kept, and where there is none the earlier
+// choice stays and the user is told, in the dialog's language.
+TEST_F(SettingsDialog, AChosenNameTheCodePageCannotHoldIsKeptShortOrNotAtAll) {
+  settings_.BgmKind = 2;
+  settings_.BgmFile = folder_ + L"\\earlier.wav";
+  const std::wstring kept = settings_.BgmFile;
+  for (Language language : {Language::English, Language::Japanese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    Zentrope_P dialog(settings_, ini_, language);
+    dialog.Show();
+    {
+      MessageBoxAnswer message;
+      FileDialogAnswer answer(folder_ + L"\\no-such-caf\u0101.wav");  // no file, so no short form
+      ClickButton(dialog.FileButton());
+      EXPECT_EQ(message.Text(), std::wstring(TextOf(Text::FileNameNotKept, language)));
+    }
+    EXPECT_EQ(settings_.BgmFile, kept);
+    EXPECT_EQ(dialog.FileLabel().Caption(), kept);
+    EXPECT_EQ(settings_.BgmFolder, folder_);
+    dialog.Unload();
+  }
+
+  const std::wstring file = folder_ + L"\\caf\u0101.wav";
+  const HANDLE made = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  // NOTE: Wine under a Japanese locale that is not generated cannot make a
+  // file of that name; the end-to-end test has one.
+  if (made == INVALID_HANDLE_VALUE) GTEST_SKIP() << "no non-ASCII file names under this locale";
+  CloseHandle(made);
+  const std::wstring short_path = SystemShortPath(file);
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  {
+    MessageBoxAnswer none;  // so that a wrong message fails rather than waits
+    FileDialogAnswer answer(file);
+    ClickButton(dialog.FileButton());
+    EXPECT_EQ(none.Text(), L"");
+  }
+  dialog.Unload();
+  DeleteFileW(file.c_str());
+  EXPECT_NE(settings_.BgmFile, file);
+  EXPECT_EQ(settings_.BgmFile, short_path);
+  EXPECT_TRUE(rt::RoundTripsThroughAnsi(settings_.BgmFile));
+  EXPECT_EQ(settings_.BgmFolder, FolderOf(settings_.BgmFile));
 }
 
 TEST_F(SettingsDialog, LayoutTextsAndWindow) {
