@@ -419,7 +419,8 @@ class MessageBoxAnswer {
     DWORD pid = 0;
     GetWindowThreadProcessId(window, &pid);
     wchar_t title[32] = {};
-    GetWindowTextW(window, title, 32);
+    // Sends no message: the window's thread may be waiting for this one.
+    InternalGetWindowText(window, title, 32);
     if (pid == GetCurrentProcessId() && std::wstring(title) == L"3D_Zentrope" && IsWindowVisible(window)) {
       *reinterpret_cast<HWND*>(found) = window;
       return FALSE;
