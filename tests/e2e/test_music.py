@@ -387,13 +387,16 @@ class MusicRun(SessionTestCase):
         self.assert_silent_run(self.sparse_music("data-2g.wav", 44 + 0x80000000,
                                                  (0, riff_wave(PCM_MONO, 0x80000000, tone_samples(0.5)))))
 
-    def test_a_wav_whose_sound_lies_past_2_gb_is_silent(self):
+    def sound_past_2_gb(self, name):
+        """A WAV whose 0.25 s of sound follows 2 GB of "JUNK"."""
         junk = 2 * GB + 4096
         start = riff_wave(PCM_MONO, 0)[:36]  # RIFF, WAVE, "fmt "
-        self.assert_silent_run(self.sparse_music(
-            "data-past-2g.wav", 36 + 8 + junk + 8 + 22050,
-            (0, start + b"JUNK" + struct.pack("<I", junk)),
-            (36 + 8 + junk, b"data" + struct.pack("<I", 22050) + tone_samples(0.25))))
+        return self.sparse_music(name, 36 + 8 + junk + 8 + 22050,
+                                 (0, start + b"JUNK" + struct.pack("<I", junk)),
+                                 (36 + 8 + junk, b"data" + struct.pack("<I", 22050) + tone_samples(0.25)))
+
+    def test_a_wav_whose_sound_lies_past_2_gb_is_silent(self):
+        self.assert_silent_run(self.sound_past_2_gb("data-past-2g.wav"))
 
     def test_a_wav_of_just_under_2_gb_of_sound_plays(self):
         music = self.sparse_music("data-2g-less-1.wav", 44 + 0x7FFFFFFF,
@@ -409,9 +412,9 @@ class MusicRun(SessionTestCase):
         self.assert_silent_run(self.sparse_music("zeros.wav", 4 * GB + GB // 2,
                                                  (0, riff_wave(PCM_MONO, 0)[:36])))
 
-    def test_wav_data_of_2_gb_named_mp3_is_silent(self):
-        self.assert_silent_run(self.sparse_music("data-2g.mp3", 44 + 0x80000000,
-                                                 (0, riff_wave(PCM_MONO, 0x80000000, tone_samples(0.5)))))
+    def test_wav_data_past_2_gb_named_mp3_is_silent(self):
+        # The MPEGVideo device plays WAV data too, and crashed on this one.
+        self.assert_silent_run(self.sound_past_2_gb("data-past-2g.mp3"))
 
     def test_an_mp3_in_a_wav_named_mp3_plays(self):
         host, capture = self.saver_run(2, "mp3-in-wav.mp3")
