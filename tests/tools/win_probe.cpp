@@ -218,8 +218,6 @@ int HoldRect(const char* title, int left, int top, int width, int height) {
   return PrintAndHold(window);
 }
 
-}  // namespace
-
 // Text that a command line could not carry whatever the code page: UTF-8 in
 // hex, two digits a byte.
 int SetItemText(const char* window, const char* id, const char* hex) {
@@ -233,6 +231,8 @@ int SetItemText(const char* window, const char* id, const char* hex) {
   const HWND item = GetDlgItem(HandleArg(window), static_cast<int>(std::strtol(id, nullptr, 0)));
   return item && SendMessageW(item, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) ? 0 : 1;
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "wait-window") == 0)
