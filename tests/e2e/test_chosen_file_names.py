@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import unittest
 
-from test_settings_dialog import (CANCEL_BUTTON, FILE_BUTTON, FILE_DIALOG_TITLE, OPTION_LABEL, SET_BUTTON,
+from test_settings_dialog import (FILE_BUTTON, FILE_DIALOG_TITLE, OPTION_LABEL, SET_BUTTON,
                                   SettingsDialog, write_tone)
 
 MESSAGE_TITLE = "3D_Zentrope"
@@ -39,26 +39,28 @@ class ChosenFileNames(SettingsDialog):
 
     def choose_file(self, env, name):
         """Opens the dialog, picks the file kind and gives the open-file
-        dialog a name; returns the host and the open-file dialog's title."""
+        dialog, titled in Japanese, a name; returns the host."""
         host, _ = self.open_dialog(env=env)
         self.click(*OPTION_LABEL[2], inside_frame=True)
         self.click_button(FILE_BUTTON, inside_frame=True)
-        info = self.wait_file_dialog(True)
-        self.assertIsNotNone(info, "the open-file dialog did not open")
+        # Visible, with its real title: it first exists hidden under another.
+        info = self.session.wait_window(FILE_DIALOG_TITLE, timeout=15)
+        self.assertIsNotNone(info, "the open-file dialog did not show its Japanese title")
         # NOTE: Wine drops the non-ASCII characters that xdotool types, so the
         # name goes into the file-name box as a paste would put it there.
         self.session.xdotool("sleep", "0.5")
         rc, _ = self.session.probe("set-item-text", info["hwnd"], FILE_NAME_BOX, name.encode().hex())
         self.assertEqual(rc, 0, "the file name could not be put in")
         self.session.xdotool("key", "Return")
-        return host, bytes.fromhex(info["title_utf8_hex"]).decode()
+        return host
 
     def test_on_a_japanese_system_a_name_with_e_acute_is_kept_short_and_plays(self):
-        write_tone(os.path.join(self.music, "caf\u00e9.wav"))
+        chosen = os.path.join(self.music, "caf\u00e9.wav")
+        write_tone(chosen)
         # The file best-fit would name instead: silence.
-        with open(os.path.join(self.music, "cafe.wav"), "wb") as f:
-            f.write(open(os.path.join(self.music, "caf\u00e9.wav"), "rb").read()[:44] + b"\0" * 44100)
-        host, _ = self.choose_file(None, "C:\\zentrope-e2e\\caf\u00e9.wav")
+        with open(chosen, "rb") as tone, open(os.path.join(self.music, "cafe.wav"), "wb") as f:
+            f.write(tone.read()[:44] + b"\0" * 44100)
+        host = self.choose_file(None, "C:\\zentrope-e2e\\caf\u00e9.wav")
         self.assertTrue(self.wait_file_dialog(False), "the open-file dialog stayed")
         self.session.xdotool("sleep", "0.3")
         self.click_button(SET_BUTTON)
@@ -72,10 +74,9 @@ class ChosenFileNames(SettingsDialog):
         self.assertTrue(any(capture[i] for i in range(0, len(capture), 2)), "the chosen file was not played")
 
     def test_with_a_japanese_display_on_a_western_system_a_name_kept_in_no_form_changes_nothing(self):
-        host, title = self.choose_file(self.JAPANESE_DISPLAY_ON_A_WESTERN_SYSTEM,
-                                       "C:\\zentrope-e2e\\no-such-caf\u0101.wav")
-        self.assertEqual(title, FILE_DIALOG_TITLE)  # not question marks
-        # The message box is of the open-file dialog's class: wait for its title.
+        # No such file, so no short form either.
+        host = self.choose_file(self.JAPANESE_DISPLAY_ON_A_WESTERN_SYSTEM,
+                                "C:\\zentrope-e2e\\no-such-caf\u0101.wav")
         self.assertIsNotNone(self.session.wait_window(MESSAGE_TITLE, timeout=10), "no message was shown")
         self.session.xdotool("sleep", "0.3", "key", "Return")
         self.assertTrue(self.session.wait_gone(MESSAGE_TITLE, timeout=5), "the message stayed")
