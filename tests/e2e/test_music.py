@@ -61,7 +61,8 @@ def riff_wave(fmt, data_size, data=b""):
     """The start of a WAV file: "fmt " with these fields, then the header of
     a "data" chunk claiming data_size bytes, and data."""
     chunks = b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", data_size) + data
-    return b"RIFF" + struct.pack("<I", min(4 + len(chunks) + data_size, 0xFFFFFFF0) & 0xFFFFFFFF) + b"WAVE" + chunks
+    riff_size = min(4 + len(chunks) + data_size - len(data), 0xFFFFFFF0)  # at most what the player takes
+    return b"RIFF" + struct.pack("<I", riff_size) + b"WAVE" + chunks
 
 
 def write_wav(target, fmt, data):
@@ -268,7 +269,8 @@ class MusicRun(SessionTestCase):
         mp3_frames = open(files["tone.mp3"], "rb").read()
         mp3_fields = struct.pack("<HHIIHHHHIHHH", 0x55, 2, 44100, 1, 1, 0, 12, 1, 2, 417, 1, 1393)
         write_wav(path("mp3-1-byte-a-second.wav"), mp3_fields, mp3_frames)
-        write_wav(path("mp3-in-wav.mp3"), mp3_fields[:8] + struct.pack("<I", 16000) + mp3_fields[12:], mp3_frames)
+        mp3_16000 = mp3_fields[:8] + struct.pack("<I", 16000) + mp3_fields[12:]  # 128 kbit/s
+        write_wav(path("mp3-in-wav.mp3"), mp3_16000, mp3_frames)
         write_wav(path("float-align-1.wav"), struct.pack("<HHIIHH", 3, 1, 22050, 22050, 1, 32),
                   struct.pack("<f", 0.5) * 22050)
         noise = bytes((i * 7919 + 13) % 251 for i in range(20000))
