@@ -8,10 +8,8 @@ namespace host {
 
 namespace {
 
-// Held unchanged, and with its zero within the buffer.
-bool FitsTheSettings(const std::wstring& name, size_t buffer_size) {
-  return rt::RoundTripsThroughAnsi(name) && rt::ToAnsi(name).size() < buffer_size;
-}
+// With its zero, in the ANSI code page.
+bool FitsTheBuffer(const std::wstring& name, size_t buffer_size) { return rt::ToAnsi(name).size() < buffer_size; }
 
 }  // namespace
 
@@ -19,12 +17,15 @@ ChosenFileName StoredFileName(const std::wstring& chosen, const ShortPathOf& sho
                               size_t buffer_size) {
   using Outcome = ChosenFileName::Outcome;
   if (rt::RoundTripsThroughAnsi(chosen)) {
-    if (rt::ToAnsi(chosen).size() >= buffer_size) return {Outcome::Unchanged, L""};
+    // The ANSI dialog refused a name too long for its buffer of bytes.
+    if (!FitsTheBuffer(chosen, buffer_size)) return {Outcome::Unchanged, L""};
     return {Outcome::Store, chosen};
   }
   // A volume may keep no short names; then the long name comes back.
   const std::wstring short_path = short_path_of(chosen);
-  if (!short_path.empty() && FitsTheSettings(short_path, buffer_size)) return {Outcome::Store, short_path};
+  if (!short_path.empty() && rt::RoundTripsThroughAnsi(short_path) && FitsTheBuffer(short_path, buffer_size)) {
+    return {Outcome::Store, short_path};
+  }
   return {Outcome::CannotKeep, L""};
 }
 
