@@ -28,4 +28,20 @@ std::wstring FromAnsi(const char* bytes, size_t size) {
 
 std::wstring FromAnsi(const std::string& bytes) { return FromAnsi(bytes.data(), bytes.size()); }
 
+bool RoundTripsThroughAnsi(const std::wstring& text) {
+  if (text.empty()) return true;
+  const int length = static_cast<int>(text.size());
+  BOOL used_default = FALSE;
+  const int size =
+      WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length, nullptr, 0, nullptr, &used_default);
+  if (size <= 0 || used_default) return false;
+  std::string bytes(size, '\0');
+  if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length, bytes.data(), size, nullptr,
+                          &used_default) != size ||
+      used_default) {
+    return false;
+  }
+  return FromAnsi(bytes) == text;
+}
+
 }  // namespace rt

@@ -25,8 +25,9 @@ class Multimedia {
   virtual bool PlayWaveSound(const char* sound, uint32_t flags) = 0;
   // waveOutGetNumDevs.
   virtual uint32_t WaveOutDeviceCount() = 0;
-  // The file the sound-playing call would open by that name, to be read
-  // before the player gets it; null when it cannot be opened.
+  // The file the sound-playing call or the MPEGVideo device would open by
+  // that name, to be read before the player gets it; null when it cannot be
+  // opened.
   virtual std::unique_ptr<WavSource> OpenSoundFile(const char* path) = 0;
 };
 

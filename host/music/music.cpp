@@ -174,10 +174,20 @@ void Zentrope_BGM::Mp3Start() {
   // the path early and let the rest be read as command words. No Windows
   // path holds that character, so such a setting plays nothing.
   if (bgm_file_.find(L'"') != std::wstring::npos) return;
-  std::string open = "open \"" + rt::ToAnsi(bgm_file_) + "\" type MPEGVideo Alias MP3Play";
+  const std::string file = rt::ToAnsi(bgm_file_);
+  if (!Mp3FileIsSafe(file)) return;
+  std::string open = "open \"" + file + "\" type MPEGVideo Alias MP3Play";
   if (video_parent_ != 0) open += " style child parent " + std::to_string(video_parent_);
   if (device_.MciSendString(open.c_str(), nullptr, 0) != 0) return;
   MciSendIgnoringResult("play MP3Play");
+}
+
+// The MPEGVideo device plays WAV data, whatever the file's name, through the
+// same player as the sound-playing call, and breaks on the same headers. A
+// file that cannot be read here is left to the device to refuse.
+bool Zentrope_BGM::Mp3FileIsSafe(const std::string& file) {
+  const std::unique_ptr<WavSource> sound = device_.OpenSoundFile(file.c_str());
+  return !sound || !BeginsAsWav(*sound) || WavHeaderIsPlayable(*sound);
 }
 
 bool Zentrope_BGM::Mp3IsPlaying() {

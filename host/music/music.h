@@ -45,7 +45,8 @@ class Zentrope_BGM {
   // of, as a handle value; 0 (the default) leaves the device its own window.
   void SetVideoParent(uintptr_t window) { video_parent_ = window; }
 
-  // Opens and plays the file. A file that holds video gets a window of the
+  // Opens and plays the file, unless it holds WAV data the player cannot
+  // take (see WavStart). A file that holds video gets a window of the
   // device's own, which must never show or take the keyboard from the
   // renderer: it is opened as a child of the video parent.
   void Mp3Start();
@@ -65,6 +66,8 @@ class Zentrope_BGM {
   void MciSendIgnoringResult(const std::string& command);
   // The body of a CD-watch tick; false when the watch must stop.
   bool KeepCdPlaying();
+  // False for a file in WAV form whose header the player cannot take.
+  bool Mp3FileIsSafe(const std::string& file);
 
   Multimedia& device_;
   const int16_t& bgm_repeat_;

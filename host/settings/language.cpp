@@ -22,6 +22,8 @@ const TextInBoth kTexts[] = {
     {Text::Cancel, L"ｷｬﾝｾﾙ", L"Cancel"},
     {Text::FileDialogTitle, L"ﾌｧｲﾙを開く", L"Choose the music file"},
     {Text::FileFilterName, L"BGMﾌｧｲﾙ (MP3 WAV)", L"Music files (MP3, WAV)"},
+    {Text::FileNameNotKept, L"このﾌｧｲﾙ名はこのｼｽﾃﾑでは保存できません。\nﾌｧｲﾙ名を変えるか、別のﾌｧｲﾙを選んでください。",
+     L"This file's name cannot be kept on this system.\nRename the file, or choose another one."},
 };
 
 }  // namespace

@@ -29,6 +29,7 @@ enum class Text {
   Cancel,           // the cancel button
   FileDialogTitle,  // the open-file dialog's title
   FileFilterName,   // the name of the open-file dialog's one filter
+  FileNameNotKept,  // the message for a chosen file whose name the code page cannot hold
 };
 
 const wchar_t* TextOf(Text text, Language language);

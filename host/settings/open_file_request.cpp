@@ -1,20 +1,18 @@
 #include "open_file_request.h"
 
-#include "ansi.h"
-
 namespace host {
 
 OpenFileRequest::OpenFileRequest(HWND owner, HINSTANCE instance, const std::wstring& initial_folder,
                                  Language language)
-    : initial_folder_(rt::ToAnsi(initial_folder)), title_(rt::ToAnsi(TextOf(Text::FileDialogTitle, language))) {
+    : initial_folder_(initial_folder), title_(TextOf(Text::FileDialogTitle, language)) {
   // One pair of name and pattern, each ending in a zero, and a zero to end the list.
-  filter_ = rt::ToAnsi(TextOf(Text::FileFilterName, language));
-  filter_ += '\0';
-  filter_ += "*.MP3;*.WAV";
-  filter_ += '\0';
-  filter_ += '\0';
+  filter_ = TextOf(Text::FileFilterName, language);
+  filter_ += L'\0';
+  filter_ += L"*.MP3;*.WAV";
+  filter_ += L'\0';
+  filter_ += L'\0';
 
-  record_.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+  record_.lStructSize = OPENFILENAME_SIZE_VERSION_400W;
   record_.hwndOwner = owner;
   record_.hInstance = instance;
   record_.lpstrFilter = filter_.c_str();
@@ -27,6 +25,9 @@ OpenFileRequest::OpenFileRequest(HWND owner, HINSTANCE instance, const std::wstr
   record_.Flags = 0;
 }
 
-std::wstring OpenFileRequest::ChosenFile() const { return rt::FromAnsi(file_, kBufferSize); }
+std::wstring OpenFileRequest::ChosenFile() const {
+  const std::wstring chosen(file_, kBufferSize);
+  return chosen.substr(0, chosen.find(L'\0'));
+}
 
 }  // namespace host

@@ -1,6 +1,7 @@
 // The record of the settings dialog's open-file dialog: the 76-byte form
-// without the fields Windows 2000 added, ANSI texts in the host's language,
-// no flags.
+// without the fields Windows 2000 added, wide texts in the host's language,
+// no flags. Wide, so that the title and filter show in the dialog's language
+// whatever the code page, and a chosen name comes back as it is.
 #pragma once
 
 #include <windows.h>
@@ -22,17 +23,17 @@ class OpenFileRequest {
   OpenFileRequest(const OpenFileRequest&) = delete;
   OpenFileRequest& operator=(const OpenFileRequest&) = delete;
 
-  OPENFILENAMEA& Record() { return record_; }
+  OPENFILENAMEW& Record() { return record_; }
   // The chosen path, up to its first zero.
   std::wstring ChosenFile() const;
 
  private:
-  OPENFILENAMEA record_ = {};
-  std::string filter_;
-  std::string initial_folder_;
-  std::string title_;
-  char file_[kBufferSize] = {};
-  char file_title_[kBufferSize] = {};
+  OPENFILENAMEW record_ = {};
+  std::wstring filter_;
+  std::wstring initial_folder_;
+  std::wstring title_;
+  wchar_t file_[kBufferSize] = {};
+  wchar_t file_title_[kBufferSize] = {};
 };
 
 }  // namespace host

@@ -6,6 +6,7 @@
 
 #include "ansi.h"
 #include "asset_ids.h"
+#include "chosen_file_name.h"
 #include "conversions.h"
 #include "environment.h"
 #include "errors.h"
@@ -195,8 +196,13 @@ void Zentrope_P::Img_BGM_MouseDown(int index) {
 void Zentrope_P::Cmd_File_Click() {
   OpenFileRequest request(hWnd(), rt::ProgramInstance(), settings_.BgmFolder, language_);
   // Cancelled, or the dialog could not open: nothing changes.
-  if (!GetOpenFileNameA(&request.Record())) return;
-  settings_.BgmFile = request.ChosenFile();
+  if (!GetOpenFileNameW(&request.Record())) return;
+  const ChosenFileName kept = StoredFileName(request.ChosenFile(), SystemShortPath, OpenFileRequest::kBufferSize);
+  if (kept.outcome == ChosenFileName::Outcome::CannotKeep) {
+    MessageBoxW(hWnd(), TextOf(Text::FileNameNotKept, language_), L"3D_Zentrope", MB_OK | MB_ICONEXCLAMATION);
+  }
+  if (kept.outcome != ChosenFileName::Outcome::Store) return;
+  settings_.BgmFile = kept.name;
   lbl_Fname.SetCaption(settings_.BgmFile);
   settings_.BgmFolder = FolderOf(settings_.BgmFile);
 }

@@ -53,6 +53,45 @@ def many_channels_wav(target, channels, frames=8000):
         f.write(b"RIFF" + struct.pack("<I", 4 + len(chunks)) + b"WAVE" + chunks)
 
 
+def riff_wave(fmt, data_size, data=b""):
+    """The start of a WAV file: "fmt " with these fields, then the header of
+    a "data" chunk claiming data_size bytes, and data."""
+    chunks = b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"data" + struct.pack("<I", data_size) + data
+    riff_size = min(4 + len(chunks) + data_size - len(data), 0xFFFFFFF0)  # at most what the player takes
+    return b"RIFF" + struct.pack("<I", riff_size) + b"WAVE" + chunks
+
+
+def write_wav(target, fmt, data):
+    with open(target, "wb") as f:
+        f.write(riff_wave(fmt, len(data), data))
+
+
+def sparse_file(target, size, *pieces):
+    """A file of size bytes that holds each (offset, bytes) piece and zeros
+    elsewhere, the zeros never written: the file system keeps them as holes.
+    False where it cannot, having made nothing."""
+    with open(target, "wb") as f:
+        for offset, data in pieces:
+            f.seek(offset)
+            f.write(data)
+        f.truncate(size)
+    if os.stat(target).st_blocks * 512 > 16 << 20:
+        os.remove(target)
+        return False
+    return True
+
+
+def tone_samples(seconds, rate=22050):
+    """16-bit mono samples of a loud square wave."""
+    period = rate // 440
+    one = struct.pack("<h", 16000) * (period // 2) + struct.pack("<h", -16000) * (period - period // 2)
+    return one * int(seconds * rate / period)
+
+
+GB = 1 << 30
+PCM_MONO = struct.pack("<HHIIHH", 1, 1, 22050, 44100, 2, 16)
+
+
 def uncompressed_avi(width=16, height=16, frames=10, fps=5):
     """A few frames of uncompressed video with no sound: the smallest file
     for which the MPEGVideo device makes a video window."""
@@ -231,12 +270,34 @@ class MusicRun(SessionTestCase):
             f.write(uncompressed_avi())
         # A WAV under another file type must not play.
         shutil.copy(files["tone.wav"], path("tone.mid"))
+        # Compressed and float headers whose fields kill or hang the player:
+        # MS ADPCM of 0 samples a block, MP3 of 1 byte a second, mono float
+        # in blocks of 1 byte.
+        adpcm = struct.pack("<HHIIHHHHH", 2, 1, 22050, 11155, 256, 4, 32, 0, 7) + b"".join(
+            struct.pack("<hh", a, b) for a, b in ((256, 0), (512, -256), (0, 0), (192, 64), (240, 0),
+                                                  (460, -208), (392, -232)))
+        write_wav(path("adpcm-no-block.wav"), adpcm, b"\x77" * 25600)
+        mp3_frames = open(files["tone.mp3"], "rb").read()
+        mp3_fields = struct.pack("<HHIIHHHHIHHH", 0x55, 2, 44100, 1, 1, 0, 12, 1, 2, 417, 1, 1393)
+        write_wav(path("mp3-1-byte-a-second.wav"), mp3_fields, mp3_frames)
+        mp3_16000 = mp3_fields[:8] + struct.pack("<I", 16000) + mp3_fields[12:]  # 128 kbit/s
+        write_wav(path("mp3-in-wav.mp3"), mp3_16000, mp3_frames)
+        write_wav(path("float-align-1.wav"), struct.pack("<HHIIHH", 3, 1, 22050, 22050, 1, 32),
+                  struct.pack("<f", 0.5) * 22050)
         noise = bytes((i * 7919 + 13) % 251 for i in range(20000))
         with open(path("damaged.wav"), "wb") as f:
             f.write(b"RIFF\xff\xff\x00\x00WAVEfmt " + noise)
         with open(path("damaged.mp3"), "wb") as f:
             f.write(noise)
         return files
+
+    def sparse_music(self, name, size, *pieces):
+        """A file of the music folder of gigabytes, made as a sparse file."""
+        target = os.path.join(os.path.dirname(self.files["tone.wav"]), name)
+        if not sparse_file(target, size, *pieces):
+            self.skipTest("the test folder's file system keeps no sparse files")
+        self.files[name] = target
+        return name
 
     def saver_run(self, kind, music=""):
         """Starts a saver run of copies of the programs with these settings;
@@ -316,6 +377,60 @@ class MusicRun(SessionTestCase):
         self.assertIsNone(host.poll(), "the host ended during the run")
         self.end_run(host, capture)
         self.assertEqual(capture.loud, [])
+
+    def assert_silent_run(self, music):
+        """A run of a file that cannot play: Escape ends the renderer, the
+        host ends normally, and nothing was heard."""
+        host, capture = self.saver_run(2, music)
+        self.end_run(host, capture)
+        self.assertEqual(capture.loud, [])
+
+    def test_ms_adpcm_without_samples_per_block_is_silent(self):
+        self.assert_silent_run("adpcm-no-block.wav")
+
+    def test_mp3_in_a_wav_of_1_byte_a_second_is_silent(self):
+        self.assert_silent_run("mp3-1-byte-a-second.wav")
+
+    def test_float_in_blocks_smaller_than_a_frame_is_silent(self):
+        self.assert_silent_run("float-align-1.wav")
+
+    def test_a_wav_of_2_gb_of_sound_is_silent(self):
+        self.assert_silent_run(self.sparse_music("data-2g.wav", 44 + 0x80000000,
+                                                 (0, riff_wave(PCM_MONO, 0x80000000, tone_samples(0.5)))))
+
+    def sound_past_2_gb(self, name):
+        """A WAV whose 0.25 s of sound follows 2 GB of "JUNK"."""
+        junk = 2 * GB + 4096
+        start = riff_wave(PCM_MONO, 0)[:36]  # RIFF, WAVE, "fmt "
+        return self.sparse_music(name, 36 + 8 + junk + 8 + 22050,
+                                 (0, start + b"JUNK" + struct.pack("<I", junk)),
+                                 (36 + 8 + junk, b"data" + struct.pack("<I", 22050) + tone_samples(0.25)))
+
+    def test_a_wav_whose_sound_lies_past_2_gb_is_silent(self):
+        self.assert_silent_run(self.sound_past_2_gb("data-past-2g.wav"))
+
+    def test_a_wav_of_just_under_2_gb_of_sound_plays(self):
+        music = self.sparse_music("data-2g-less-1.wav", 44 + 0x7FFFFFFF,
+                                  (0, riff_wave(PCM_MONO, 0x7FFFFFFF, tone_samples(0.5))))
+        host, capture = self.saver_run(2, music)
+        self.assertIsNotNone(capture.first_loud(5), "the WAV file was not heard")
+        self.end_run(host, capture)
+
+    def test_a_wav_of_zeros_after_its_format_does_not_outlive_the_run(self):
+        # The host looks at the file right after starting the renderer, so it
+        # is looking by the time Escape comes; a walk of seconds would keep it
+        # past end_run's bound.
+        self.assert_silent_run(self.sparse_music("zeros.wav", 4 * GB + GB // 2,
+                                                 (0, riff_wave(PCM_MONO, 0)[:36])))
+
+    def test_wav_data_past_2_gb_named_mp3_is_silent(self):
+        # The MPEGVideo device plays WAV data too, and crashed on this one.
+        self.assert_silent_run(self.sound_past_2_gb("data-past-2g.mp3"))
+
+    def test_an_mp3_in_a_wav_named_mp3_plays(self):
+        host, capture = self.saver_run(2, "mp3-in-wav.mp3")
+        self.assertIsNotNone(capture.first_loud(10), "the MP3 file was not heard")
+        self.end_run(host, capture)
 
     def test_a_video_named_mp3_shows_nothing_and_leaves_the_keyboard_to_the_renderer(self):
         host, capture = self.saver_run(2, "video.mp3")

@@ -266,6 +266,38 @@ TEST(Mp3, StartOpensQuotedPathAndPlays) {
   }
 }
 
+// The MPEGVideo device plays WAV data through the system's player whatever
+// the file's name: a file that begins as a WAV gets the WAV check first.
+TEST(Mp3, AFileInWavFormIsCheckedBeforeItIsOpened) {
+  using W = WavFixture;
+  const std::string open = "open \"C:\\m.mp3\" type MPEGVideo Alias MP3Play";
+  const struct {
+    const char* name;
+    std::optional<std::string> file;
+    bool opened;
+  } cases[] = {
+      {"an MP3", std::string("ID3\x03\0\0\0\0\0\0\xff\xfb\x90\x64", 14), true},
+      {"an MP3 in a WAV", [] { W w; w.tag = 0x55, w.bitsPerSample = 0, w.blockAlign = 1, w.byteRate = 16000;
+                               return w.Bytes(); }(), true},
+      {"a good WAV", W().Bytes(), true},
+      {"a video", "RIFF" + W::Le32(4) + "AVI ", true},
+      {"no such file", std::nullopt, true},  // the device refuses it on its own
+      {"WAV data of 0x80000000 bytes", [] { W w; w.dataSize = 0x80000000; return w.Bytes(); }(), false},
+      {"an MP3 in a WAV of 1 byte a second",
+       [] { W w; w.tag = 0x55, w.bitsPerSample = 0, w.blockAlign = 1, w.byteRate = 1; return w.Bytes(); }(), false},
+      {"a WAV of zeros after its format", [] { W w; return w.Riff(w.Fmt() + std::string(64, '\0')); }(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bench b;
+    b.file = L"C:\\m.mp3";
+    b.device.files["C:\\m.mp3"] = c.file;
+    b.bgm.Mp3Start();
+    const Commands expected = c.opened ? Commands{open, "play MP3Play"} : Commands{};
+    EXPECT_EQ(b.device.Commands(), expected);
+  }
+}
+
 TEST(Mp3, WatchRestartsFileThatIsNotPlaying) {
   struct Case {
     MciReply mode;

@@ -43,6 +43,35 @@ void MakeMp3(W& w) {
   w.fmtExtension = W::Le16(12) + W::Le16(1) + W::Le32(2) + W::Le16(417) + W::Le16(1) + W::Le16(1393);
 }
 
+std::string Mp3(uint32_t byteRate, uint32_t rate = 22050, uint16_t tag = 0x55) {
+  return With([=](W& w) { MakeMp3(w), w.tag = tag, w.byteRate = byteRate, w.rate = rate; });
+}
+
+// 4-bit MS ADPCM of 256-byte blocks, with the extension a common encoder
+// writes: samples per block, then the seven standard coefficient pairs.
+void MakeMsAdpcm(W& w) {
+  w.tag = 2, w.bitsPerSample = 4, w.blockAlign = 256, w.byteRate = 11155;
+  w.fmtExtension = W::Le16(32) + W::Le16(500) + W::Le16(7);
+  for (int16_t c : {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232})
+    w.fmtExtension += W::Le16(uint16_t(c));
+}
+
+// 4-bit IMA ADPCM of 256-byte blocks; extension is what follows the fields.
+std::string ImaAdpcm(const std::string& extension) {
+  return With([&](W& w) {
+    w.tag = 0x11, w.bitsPerSample = 4, w.blockAlign = 256, w.byteRate = 11177, w.fmtExtension = extension;
+  });
+}
+
+// 32-bit float samples of this many channels and this block align, the
+// byte rate following the block align.
+std::string Float(uint16_t channels, uint16_t blockAlign, uint16_t tag = 3, const std::string& extension = "") {
+  return With([=](W& w) {
+    w.tag = tag, w.channels = channels, w.bitsPerSample = 32, w.blockAlign = blockAlign,
+    w.byteRate = 22050u * blockAlign, w.fmtExtension = extension;
+  });
+}
+
 bool IsPlayable(const std::string& file) {
   StringSource source(file);
   return WavHeaderIsPlayable(source);
@@ -100,9 +129,56 @@ TEST(WavHeader, PlayableOnlyWhenConsistentAndWithinTheFile) {
       {"block align not channels by bytes", With([](W& w) { w.blockAlign = 4; }), false},
       {"byte rate not rate by block align", With([](W& w) { w.byteRate = 44101; }), false},
       {"byte rate wraps 32 bits", With([](W& w) { w.rate = 0x80000001, w.byteRate = 2; }), false},
-      {"compressed, fields non-zero", With([](W& w) { w.tag = 2, w.bitsPerSample = 4, w.blockAlign = 256,
-                                                    w.byteRate = 11155; }), true},
-      {"compressed, block align 0", With([](W& w) { w.tag = 2, w.blockAlign = 0; }), false},
+      {"compressed, fields non-zero", With([](W& w) { w.tag = 0x31, w.bitsPerSample = 0, w.blockAlign = 65,
+                                                    w.byteRate = 1625, w.fmtExtension = W::Le16(2) + W::Le16(320); }),
+       true},
+      {"compressed, block align 0", With([](W& w) { MakeMsAdpcm(w), w.blockAlign = 0; }), false},
+      {"compressed, byte rate 3", With([](W& w) { w.tag = 0x31, w.bitsPerSample = 0, w.byteRate = 3; }), true},
+      {"compressed, byte rate 2", With([](W& w) { w.tag = 0x31, w.bitsPerSample = 0, w.byteRate = 2; }), false},
+      {"PCM of 3 bytes a second", With([](W& w) { w.rate = 3, w.bitsPerSample = 8, w.blockAlign = 1,
+                                                 w.byteRate = 3; }), true},
+      {"PCM of 1 byte a second", With([](W& w) { w.rate = 1, w.bitsPerSample = 8, w.blockAlign = 1,
+                                                w.byteRate = 1; }), false},
+      {"MS ADPCM", With(MakeMsAdpcm), true},
+      {"MS ADPCM, 0 samples per block", With([](W& w) { MakeMsAdpcm(w), w.fmtExtension.replace(2, 2, W::Le16(0)); }),
+       false},
+      {"MS ADPCM, extension size 0", With([](W& w) { MakeMsAdpcm(w), w.fmtExtension.replace(0, 2, W::Le16(0)); }),
+       false},
+      {"MS ADPCM, extension size 1", With([](W& w) { MakeMsAdpcm(w), w.fmtExtension.replace(0, 2, W::Le16(1)); }),
+       false},
+      {"MS ADPCM without its extension", With([](W& w) { MakeMsAdpcm(w), w.fmtExtension.clear(); }), false},
+      {"MS ADPCM, extension cut after its size",
+       With([](W& w) { MakeMsAdpcm(w), w.fmtExtension = W::Le16(2); }), false},
+      {"IMA ADPCM", ImaAdpcm(W::Le16(2) + W::Le16(505)), true},
+      {"IMA ADPCM, 0 samples per block", ImaAdpcm(W::Le16(2) + W::Le16(0)), false},
+      {"IMA ADPCM without its extension", ImaAdpcm(""), false},
+      {"MP3, 1 byte a second", Mp3(1), false},
+      {"MP3, 3 bytes a second", Mp3(3), false},
+      // The decoder's bytes of one 1152-sample frame, byte rate x 1152 / rate.
+      {"MP3 at 22050 Hz, 19 bytes a second", Mp3(19), false},
+      {"MP3 at 22050 Hz, 20 bytes a second", Mp3(20), true},
+      {"MP3 at 48000 Hz, 41 bytes a second", Mp3(41, 48000), false},
+      {"MP3 at 48000 Hz, 42 bytes a second", Mp3(42, 48000), true},
+      {"MP3 at 320 kbit/s", Mp3(40000, 48000), true},
+      {"MP3, a frame's bytes past 32 bits", Mp3(3728271), false},
+      {"MPEG layer 2 at 22050 Hz, 19 bytes a second", Mp3(19, 22050, 0x50), false},
+      {"extensible MP3, 19 bytes a second",
+       With([](W& w) { w.tag = 0xFFFE, w.bitsPerSample = 0, w.byteRate = 19, w.fmtExtension = Extensible(0x55, 0); }),
+       false},
+      {"float, mono, block align 1", Float(1, 1), false},
+      {"float, stereo, block align 4", Float(2, 4), false},
+      {"float, stereo", Float(2, 8), true},
+      {"float, byte rate not rate by block align", With([](W& w) { w.tag = 3, w.bitsPerSample = 32, w.blockAlign = 4,
+                                                                  w.byteRate = 44100; }), false},
+      {"extensible float, stereo, block align 4", Float(2, 4, 0xFFFE, Extensible(3, 32)), false},
+      {"extensible float, stereo", Float(2, 8, 0xFFFE, Extensible(3, 32)), true},
+      {"extensible PCM, block align not channels by bytes",
+       With([](W& w) { w.tag = 0xFFFE, w.blockAlign = 4, w.fmtExtension = Extensible(1); }), false},
+      {"extensible PCM, 24 bits in 32", Float(2, 8, 0xFFFE, Extensible(1, 24)), true},
+      {"extensible, unknown sub-format, block align not a frame",
+       Float(2, 4, 0xFFFE, Extensible(3, 32).replace(10, 1, "\x01")), false},
+      {"extensible, unknown sub-format, a whole frame",
+       Float(2, 8, 0xFFFE, Extensible(3, 32).replace(10, 1, "\x01")), true},
       {"no fmt", good.Riff(good.Data()), false},
       {"fmt after data", good.Riff(good.Data() + good.Fmt()), false},
       {"fmt shorter than its fields", good.Riff(W::Chunk("fmt ", 14, good.Fmt().substr(8, 14)) + good.Data()),
@@ -115,6 +191,14 @@ TEST(WavHeader, PlayableOnlyWhenConsistentAndWithinTheFile) {
       {"LIST of 100,000 bytes between fmt and data",
        good.Riff(good.Fmt() + W::Chunk("LIST", 100000, "INFO" + std::string(99996, 'i')) + good.Data()), true},
       {"odd chunk before fmt", good.Riff(junk + good.Fmt() + good.Data()), true},
+      {"chunk ids of any printable characters",
+       good.Riff(W::Chunk("id3 ", 2, "ab") + W::Chunk("~ !}", 0, "") + good.Fmt() + good.Data()), true},
+      {"zeros after fmt", good.Riff(good.Fmt() + std::string(1000, '\0')), false},
+      {"zeros before fmt", good.Riff(std::string(8, '\0') + good.Fmt() + good.Data()), false},
+      {"a chunk id with a control character", good.Riff(W::Chunk("JUN\x7f", 0, "") + good.Fmt() + good.Data()),
+       false},
+      {"a chunk id with a byte above ASCII", good.Riff(good.Fmt() + W::Chunk("\xe9tiq", 0, "") + good.Data()),
+       false},
       {"odd chunk without its pad", good.Riff(junk.substr(0, junk.size() - 1) + good.Fmt() + good.Data()), false},
       {"chunk before fmt wraps", good.Riff(W::Chunk("JUNK", 0xFFFFFFF8, "") + good.Fmt() + good.Data()), false},
       {"chunk between fmt and data wraps",
@@ -203,7 +287,7 @@ TEST(WavHeader, MillionsOfTinyChunksAreWalkedToTheEnd) {
 }
 
 // A file of some bytes at its start and some at tailAt, reads of anything
-// in between failing.
+// in between failing: a file of gigabytes that is never made.
 class SparseSource : public WavSource {
  public:
   SparseSource(std::string head, uint64_t tailAt, std::string tail)
@@ -222,24 +306,62 @@ class SparseSource : public WavSource {
   std::string tail_;
 };
 
-// In a file larger than any RIFF chunk, what lies beyond the largest one is
-// no part of it, and the walk does not go there.
-TEST(WavHeader, NothingBeyondTheLargestRiffIsWalked) {
+// The player reads and seeks in signed 32 bits: sound that starts at 2 GB or
+// more, or that claims 2 GB or more, is not given to it, and the walk does
+// not look beyond 2 GB for it.
+TEST(WavHeader, NothingAtOrPastTwoGigabytesIsPlayed) {
   const W good;
-  // The last place where a chunk header lies wholly within 8 + 0xFFFFFFFF bytes.
-  const uint64_t lastHeaderAt = 0xFFFFFFFEu;
+  const uint64_t twoGb = uint64_t{1} << 31;
   const std::string start = good.Riff("") + good.Fmt();
-  const uint64_t fillerAt = start.size() + 8;
+  // A filler chunk from the end of start, so that the tail lands at tailAt.
+  auto filled = [&](uint64_t tailAt, const std::string& tail) {
+    const uint64_t fillerSize = tailAt - start.size() - 8;
+    return SparseSource(start + W::Chunk("JUNK", uint32_t(fillerSize), ""), tailAt, tail);
+  };
+  const std::string smallData = W::Chunk("data", 8, std::string(8, '\x40'));
   const struct {
-    uint32_t gap;  // bytes of empty chunks before "data"
+    const char* name;
+    SparseSource file;
     bool playable;
-  } cases[] = {{0, true}, {8, false}, {1000, false}};
+  } cases[] = {
+      {"data of 0x7FFFFFFF bytes", SparseSource(start + W::Chunk("data", 0x7FFFFFFF, ""), 44 + 0x7FFFFFFFull, ""),
+       true},
+      {"data of 0x80000000 bytes", SparseSource(start + W::Chunk("data", 0x80000000, ""), 44 + 0x80000000ull, ""),
+       false},
+      {"data of 0xFFFFFFFF bytes in a 5 GB file",
+       SparseSource(start + W::Chunk("data", 0xFFFFFFFF, ""), 5 * (uint64_t{1} << 30), ""), false},
+      {"data whose sound starts just below 2 GB", filled(twoGb - 16, smallData), true},
+      {"data whose sound starts at 2 GB", filled(twoGb - 8, smallData), false},
+      {"data placed past 2 GB", filled(twoGb + 1000, smallData), false},
+      {"a LIST of 2.5 GB before data", filled(start.size() + 8 + 2500000000ull, smallData), false},
+  };
   for (const auto& c : cases) {
-    // An odd filler, so that its pad byte is counted too.
-    SparseSource file(start + W::Chunk("JUNK", uint32_t(lastHeaderAt - fillerAt - 1), ""), lastHeaderAt,
-                      std::string(c.gap, '\0') + good.Data());
-    EXPECT_EQ(WavHeaderIsPlayable(file), c.playable) << c.gap;
+    SparseSource file = c.file;
+    EXPECT_EQ(WavHeaderIsPlayable(file), c.playable) << c.name;
   }
+}
+
+// A file of nothing but zeros after its format, as big as a file gets:
+// counts the reads.
+class ZerosSource : public WavSource {
+ public:
+  uint64_t Size() const override { return head_.size() + 4500000000ull; }
+  bool ReadAt(uint64_t offset, char* buffer, uint32_t length) override {
+    ++reads;
+    if (offset + length > Size()) return false;
+    for (uint32_t i = 0; i < length; ++i) buffer[i] = offset + i < head_.size() ? head_[offset + i] : '\0';
+    return true;
+  }
+  int reads = 0;
+
+ private:
+  std::string head_ = W().Riff("") + W().Fmt();
+};
+
+TEST(WavHeader, AFileOfZerosEndsTheWalkAtOnce) {
+  ZerosSource zeros;
+  EXPECT_FALSE(WavHeaderIsPlayable(zeros));
+  EXPECT_LE(zeros.reads, 4);  // RIFF, the format's header and fields, the zeros' first header
 }
 
 }  // namespace

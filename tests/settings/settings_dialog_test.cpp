@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ansi.h"
+#include "chosen_file_name.h"
 #include "gdi_font.h"
 #include "language.h"
 #include "application.h"
@@ -271,7 +272,7 @@ TEST_F(SettingsDialog, EscapeWhereverTheFocusIsCancelsAndNoOtherKeyActs) {
   }
 }
 
-TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndAnsiTexts) {
+TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndWideTexts) {
   const struct {
     Language language;
     const wchar_t* title;
@@ -280,22 +281,22 @@ TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndAnsiTexts) {
                {Language::English, L"Choose the music file", L"Music files (MP3, WAV)"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(rt::ToAnsi(c.title));
-    OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:", c.language);
-    const OPENFILENAMEA& r = request.Record();
+    OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:\\m\u00e9",
+                            c.language);
+    const OPENFILENAMEW& r = request.Record();
     EXPECT_EQ(r.lStructSize, 76u);
     EXPECT_EQ(r.hwndOwner, reinterpret_cast<HWND>(0x1234));
     EXPECT_EQ(r.hInstance, reinterpret_cast<HINSTANCE>(0x400000));
-    const std::string name = rt::ToAnsi(c.filter_name);
-    const std::string filter = name + std::string(1, '\0') + "*.MP3;*.WAV" + std::string(2, '\0');
-    EXPECT_EQ(std::string(r.lpstrFilter, filter.size()), filter);
+    const std::wstring filter = c.filter_name + std::wstring(1, L'\0') + L"*.MP3;*.WAV" + std::wstring(2, L'\0');
+    EXPECT_EQ(std::wstring(r.lpstrFilter, filter.size()), filter);
     EXPECT_EQ(r.lpstrCustomFilter, nullptr);
     EXPECT_EQ(r.nFilterIndex, 0u);
     EXPECT_EQ(r.nMaxFile, 255u);
     EXPECT_EQ(r.nMaxFileTitle, 255u);
-    EXPECT_EQ(std::string(r.lpstrFile, 255), std::string(255, '\0'));
-    EXPECT_EQ(std::string(r.lpstrFileTitle, 255), std::string(255, '\0'));
-    EXPECT_STREQ(r.lpstrInitialDir, "C:");
-    EXPECT_EQ(std::string(r.lpstrTitle), rt::ToAnsi(c.title));
+    EXPECT_EQ(std::wstring(r.lpstrFile, 255), std::wstring(255, L'\0'));
+    EXPECT_EQ(std::wstring(r.lpstrFileTitle, 255), std::wstring(255, L'\0'));
+    EXPECT_STREQ(r.lpstrInitialDir, L"C:\\m\u00e9");
+    EXPECT_STREQ(r.lpstrTitle, c.title);
     EXPECT_EQ(r.Flags, 0u);
     EXPECT_EQ(r.lpstrDefExt, nullptr);
     EXPECT_EQ(r.lpfnHook, nullptr);
@@ -344,9 +345,9 @@ class FileDialogAnswer {
     }
     if (!dialog) return;
     Sleep(200);
-    char folder[MAX_PATH] = {};
-    SendMessageA(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
-    folder_ = rt::FromAnsi(folder, sizeof folder);
+    wchar_t folder[MAX_PATH] = {};
+    SendMessageW(dialog, CDM_GETFOLDERPATH, MAX_PATH, reinterpret_cast<LPARAM>(folder));
+    folder_ = folder;
     wchar_t text[128] = {};
     GetWindowTextW(dialog, text, 128);
     title_ = text;
@@ -358,8 +359,8 @@ class FileDialogAnswer {
       PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
       return;
     }
-    SendMessageA(dialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(rt::ToAnsi(file_).c_str()));
-    SendMessageA(dialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(rt::ToAnsi(file_).c_str()));
+    SendMessageW(dialog, CDM_SETCONTROLTEXT, cmb13, reinterpret_cast<LPARAM>(file_.c_str()));
+    SendMessageW(dialog, CDM_SETCONTROLTEXT, edt1, reinterpret_cast<LPARAM>(file_.c_str()));
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
   }
 
@@ -399,6 +400,104 @@ TEST_F(SettingsDialog, AFileInTheRootOfADriveStartsTheNextDialogAtTheDrive) {
   EXPECT_EQ(settings_.BgmFile, L"C:\\nothing-here.mp3");  // cancelling changes nothing
   ClickButton(dialog.SetButton());
   EXPECT_EQ(Ini(), Expected(L" 2", L" 0", L"C:\\nothing-here.mp3"));
+}
+
+// Answers the next message box of this process titled "3D_Zentrope":
+// notes its text, then presses OK.
+class MessageBoxAnswer {
+ public:
+  MessageBoxAnswer() : thread_([this] { Run(); }) {}
+  ~MessageBoxAnswer() { Wait(); }
+  // Empty when no message box came within 3 s.
+  std::wstring Text() {
+    Wait();
+    return text_;
+  }
+
+ private:
+  static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    wchar_t title[32] = {};
+    // Sends no message: the window's thread may be waiting for this one.
+    InternalGetWindowText(window, title, 32);
+    if (pid == GetCurrentProcessId() && std::wstring(title) == L"3D_Zentrope" && IsWindowVisible(window)) {
+      *reinterpret_cast<HWND*>(found) = window;
+      return FALSE;
+    }
+    return TRUE;
+  }
+  // The longest text of the box's static controls is its message.
+  static BOOL CALLBACK ReadText(HWND child, LPARAM text) {
+    wchar_t cls[16] = {}, line[256] = {};
+    GetClassNameW(child, cls, 16);
+    GetWindowTextW(child, line, 256);
+    auto& longest = *reinterpret_cast<std::wstring*>(text);
+    if (_wcsicmp(cls, L"Static") == 0 && wcslen(line) > longest.size()) longest = line;
+    return TRUE;
+  }
+  void Run() {
+    HWND box = nullptr;
+    for (int i = 0; i < 300 && !box; ++i) {
+      EnumWindows(FindBox, reinterpret_cast<LPARAM>(&box));
+      if (!box) Sleep(10);
+    }
+    if (!box) return;
+    EnumChildWindows(box, ReadText, reinterpret_cast<LPARAM>(&text_));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }
+  void Wait() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::wstring text_;
+  std::thread thread_;
+};
+
+// A name with a character the code page lacks is never folded into another
+// file's name: its short form is kept, and where there is none the earlier
+// choice stays and the user is told, in the dialog's language.
+TEST_F(SettingsDialog, AChosenNameTheCodePageCannotHoldIsKeptShortOrNotAtAll) {
+  settings_.BgmKind = 2;
+  settings_.BgmFile = folder_ + L"\\earlier.wav";
+  const std::wstring kept = settings_.BgmFile;
+  for (Language language : {Language::English, Language::Japanese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    Zentrope_P dialog(settings_, ini_, language);
+    dialog.Show();
+    {
+      MessageBoxAnswer message;
+      FileDialogAnswer answer(folder_ + L"\\no-such-caf\u0101.wav");  // no file, so no short form
+      ClickButton(dialog.FileButton());
+      EXPECT_EQ(message.Text(), std::wstring(TextOf(Text::FileNameNotKept, language)));
+    }
+    EXPECT_EQ(settings_.BgmFile, kept);
+    EXPECT_EQ(dialog.FileLabel().Caption(), kept);
+    EXPECT_EQ(settings_.BgmFolder, folder_);
+    dialog.Unload();
+  }
+
+  const std::wstring file = folder_ + L"\\caf\u0101.wav";
+  const HANDLE made = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  // NOTE: Wine under a Japanese locale that is not generated cannot make a
+  // file of that name; the end-to-end test has one.
+  if (made == INVALID_HANDLE_VALUE) GTEST_SKIP() << "no non-ASCII file names under this locale";
+  CloseHandle(made);
+  const std::wstring short_path = SystemShortPath(file);
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  {
+    MessageBoxAnswer none;  // so that a wrong message fails rather than waits
+    FileDialogAnswer answer(file);
+    ClickButton(dialog.FileButton());
+    EXPECT_EQ(none.Text(), L"");
+  }
+  dialog.Unload();
+  DeleteFileW(file.c_str());
+  EXPECT_NE(settings_.BgmFile, file);
+  EXPECT_EQ(settings_.BgmFile, short_path);
+  EXPECT_TRUE(rt::RoundTripsThroughAnsi(settings_.BgmFile));
+  EXPECT_EQ(settings_.BgmFolder, FolderOf(settings_.BgmFile));
 }
 
 TEST_F(SettingsDialog, LayoutTextsAndWindow) {
@@ -487,8 +586,8 @@ TEST_F(SettingsDialog, BothGradientsFollowHalfASineWave) {
   dialog.Unload();
 }
 
-// The open-file dialog shows the title and filter of the host's language as
-// the ANSI code page brings them; the English ones survive any code page.
+// The open-file dialog shows the title and filter of the host's language
+// whatever the code page: Japanese also on a Western one.
 TEST_F(SettingsDialog, TheLiveFileDialogShowsTheTitleAndFilterOfTheLanguage) {
   const struct {
     Language language;
@@ -497,7 +596,6 @@ TEST_F(SettingsDialog, TheLiveFileDialogShowsTheTitleAndFilterOfTheLanguage) {
   } cases[] = {{Language::English, L"Choose the music file", L"Music files (MP3, WAV)"},
                {Language::Japanese, L"ﾌｧｲﾙを開く", L"BGMﾌｧｲﾙ (MP3 WAV)"}};
   for (const auto& c : cases) {
-    if (c.language == Language::Japanese && GetACP() != 932) continue;  // "?????" there, as always
     SCOPED_TRACE(rt::ToAnsi(c.title));
     settings_.BgmKind = 2;
     Zentrope_P dialog(settings_, ini_, c.language);

@@ -28,6 +28,10 @@
 //                                            program at that rectangle, prints
 //                                            its info and keeps it until killed
 //   win_probe foreground                     info of the foreground window
+//   win_probe set-item-text HWND ID HEX      sets the text of the window's
+//                                            control of that id to the
+//                                            UTF-8 text given in hex, as a
+//                                            paste would
 //   win_probe display-mode W H BITS          switches the display for a
 //                                            moment (CDS_FULLSCREEN), which
 //                                            makes the system read the
@@ -278,6 +282,20 @@ int RunTimed(DWORD timeout_ms, int argc, char** argv) {
   return 0;
 }
 
+// Text that a command line could not carry whatever the code page: UTF-8 in
+// hex, two digits a byte.
+int SetItemText(const char* window, const char* id, const char* hex) {
+  std::string utf8;
+  for (const char* p = hex; p[0] && p[1]; p += 2) {
+    utf8 += static_cast<char>(std::strtoul(std::string(p, 2).c_str(), nullptr, 16));
+  }
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+  std::wstring text(length, L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, text.data(), length);
+  const HWND item = GetDlgItem(HandleArg(window), static_cast<int>(std::strtol(id, nullptr, 0)));
+  return item && SendMessageW(item, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -335,6 +353,7 @@ int main(int argc, char** argv) {
     std::printf("result=%ld\n", static_cast<long>(result));
     return result == DISP_CHANGE_SUCCESSFUL ? 0 : 1;
   }
+  if (argc >= 5 && std::strcmp(argv[1], "set-item-text") == 0) return SetItemText(argv[2], argv[3], argv[4]);
   if (argc >= 2 && std::strcmp(argv[1], "foreground") == 0) {
     HWND window = GetForegroundWindow();
     if (!window) return 1;
@@ -344,6 +363,6 @@ int main(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "run") == 0)
     return RunTimed(std::strtoul(argv[2], nullptr, 0), argc - 3, argv + 3);
   std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|wait-class|wait-class-gone|count|post|hold-window|"
-               "hold-areas|wait-child|info|desktop|post-to|monitors|hold-rect|foreground|display-mode|run ...\n");
+               "hold-areas|wait-child|info|desktop|post-to|monitors|hold-rect|foreground|display-mode|run|set-item-text ...\n");
   return 2;
 }
