@@ -28,7 +28,7 @@ TEST(ThreeMonitors, CoversComeOnlyBetweenCreateAndDestroy) {
   UpdateMonitorCovers(covers);
   EXPECT_TRUE(covers.Windows.empty());
 
-  CreateMonitorCovers(covers, GetModuleHandleA(nullptr));
+  CreateMonitorCovers(covers, GetModuleHandleA(nullptr), nullptr);
   ASSERT_EQ(covers.Windows.size(), 2u);
   EXPECT_TRUE(ByLeft(covers.Places) == kOtherMonitors);
   const std::vector<HWND> made = covers.Windows;
