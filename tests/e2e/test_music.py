@@ -429,7 +429,8 @@ class MusicRun(SessionTestCase):
 
     def test_an_mp3_in_a_wav_named_mp3_plays(self):
         host, capture = self.saver_run(2, "mp3-in-wav.mp3")
-        self.assertIsNotNone(capture.first_loud(10), "the MP3 file was not heard")
+        # GStreamer first builds its registry in the fresh HOME.
+        self.assertIsNotNone(capture.first_loud(20), "the MP3 file was not heard")
         self.end_run(host, capture)
 
     def test_a_video_named_mp3_shows_nothing_and_leaves_the_keyboard_to_the_renderer(self):
