@@ -66,6 +66,10 @@ BOOL CALLBACK CountByTitle(HWND window, LPARAM param) {
 }
 
 void PrintWindow(HWND window) {
+  // NOTE: visibility first: a program that places its window and then shows
+  // it may do both between two of these reads, and a window read as shown
+  // must be read where it was shown.
+  const bool visible = IsWindowVisible(window) != FALSE;
   char class_name[256] = {};
   GetClassNameA(window, class_name, sizeof class_name);
   RECT rect = {};
@@ -75,7 +79,7 @@ void PrintWindow(HWND window) {
   std::printf("hwnd=%lu\nclass=%s\nleft=%ld\ntop=%ld\nwidth=%ld\nheight=%ld\n",
               static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(window)), class_name,
               rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-  std::printf("visible=%d\nstyle=0x%08lx\nexstyle=0x%08lx\npid=%lu\n", IsWindowVisible(window) ? 1 : 0,
+  std::printf("visible=%d\nstyle=0x%08lx\nexstyle=0x%08lx\npid=%lu\n", visible ? 1 : 0,
               static_cast<unsigned long>(GetWindowLongA(window, GWL_STYLE)),
               static_cast<unsigned long>(GetWindowLongA(window, GWL_EXSTYLE)),
               static_cast<unsigned long>(pid));
