@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "command_accessible.h"
 #include "command_layout.h"
 #include "command_paint.h"
 #include "conversions.h"
@@ -44,6 +45,7 @@ Command::Command(rt::Container& parent, const StatePictures& pictures)
     line->SetVisible(false);
   }
   TmrMouse.Tick = [this] { PollMouse(); };
+  AccessibleContent() = [this] { return DescribeForReaders(); };
 }
 
 Command::~Command() {
@@ -174,6 +176,23 @@ void Command::Apply(const Reaction& reaction) {
   if (reaction.Paint) PaintState(*reaction.Paint);
   // Last: the handler may close the dialog and with it this button's window.
   if (reaction.Click && Click) Click();
+}
+
+// A reader's press does what a click does: Click, while the button is enabled.
+rt::AccessibleTree Command::DescribeForReaders() {
+  CommandFacts facts;
+  facts.Caption = LblMsg.Caption();
+  facts.Name = AccessibleName;
+  facts.PressAction = PressActionText;
+  facts.Enabled = state_.Enabled;
+  facts.Focused = hWnd() && GetFocus() == hWnd();
+  if (hWnd()) GetWindowRect(hWnd(), &facts.Bounds);
+  rt::AccessibleTree tree;
+  tree.Self = DescribeCommand(facts);
+  tree.Self.Act = [this] {
+    if (state_.Enabled && Click) Click();
+  };
+  return tree;
 }
 
 void Command::PollMouse() {

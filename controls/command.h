@@ -44,6 +44,11 @@ class Command : public rt::UserControl {
   // Raised as the last step of a release; the handler may destroy the button.
   std::function<void()> Click;
 
+  // For screen readers: a name where the caption says too little (empty:
+  // the caption), and the default action's text in the dialog's language.
+  std::wstring AccessibleName;
+  std::wstring PressActionText = L"Press";
+
   // For tests and the dialog: the state as the table sees it.
   const CommandState& State() const { return state_; }
   uint8_t FirstRun() const { return first_run_; }
@@ -70,6 +75,7 @@ class Command : public rt::UserControl {
   void ApplyNormalLook();
   void PollMouse();
   void Apply(const Reaction& reaction);
+  rt::AccessibleTree DescribeForReaders();
   int RoundedWidth() const;
   int RoundedHeight() const;
 

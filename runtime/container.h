@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "accessible_window.h"
 #include "font.h"
 #include "gdi_scope.h"
 
@@ -67,6 +68,9 @@ class Container {
   void RemoveTimer(Timer* timer);
   void InvalidatePixels(const RECT& area);
 
+  // What a screen reader is told of this window (see AccessibleWindow).
+  std::function<AccessibleTree()>& AccessibleContent() { return accessible_.Describe; }
+
  protected:
   // Mouse events with the position in this container's scale.
   virtual void OnMouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
@@ -118,6 +122,7 @@ class Container {
   std::vector<Timer*> timers_;
   Windowless* mouse_target_ = nullptr;  // the control that got the press
   bool mouse_on_self_ = false;          // the press went to the container
+  AccessibleWindow accessible_;
 };
 
 }  // namespace rt

@@ -1,8 +1,9 @@
 """Fails unless BINARY is a 32-bit Windows GUI program that starts on
 Windows 7: it imports only DLLs every Windows 7-11 machine has, and of those
-only what the programs call (no COM: neither program decodes pictures or uses
-objects), no API set, and none of the later functions below that the static
-run time could pull in unnoticed.
+only what the programs call (of COM only oleaut32's strings, for the objects
+the host's settings dialog answers screen readers with; oleacc itself is
+loaded at run time), no API set, and none of the later functions below that
+the static run time could pull in unnoticed.
 
     python3 check_imports.py BINARY
 """
@@ -14,7 +15,7 @@ from pe_image import DELAY_IMPORT_DIRECTORY, PeImage
 ALLOWED = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "opengl32.dll", "glu32.dll",
     "advapi32.dll", "shell32.dll", "comdlg32.dll", "winmm.dll", "msimg32.dll", "comctl32.dll",
-    "version.dll", "shlwapi.dll",
+    "version.dll", "shlwapi.dll", "oleaut32.dll",
 }
 
 # Functions newer than Windows 7, with the Windows that first has them.

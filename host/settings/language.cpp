@@ -22,6 +22,9 @@ const TextInBoth kTexts[] = {
     {Text::Cancel, L"ｷｬﾝｾﾙ", L"Cancel"},
     {Text::FileDialogTitle, L"ﾌｧｲﾙを開く", L"Choose the music file"},
     {Text::FileFilterName, L"BGMﾌｧｲﾙ (MP3 WAV)", L"Music files (MP3, WAV)"},
+    {Text::PressAction, L"押す", L"Press"},
+    {Text::CheckAction, L"チェック", L"Check"},
+    {Text::JumpAction, L"ジャンプ", L"Jump"},
 };
 
 }  // namespace

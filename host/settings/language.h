@@ -29,6 +29,10 @@ enum class Text {
   Cancel,           // the cancel button
   FileDialogTitle,  // the open-file dialog's title
   FileFilterName,   // the name of the open-file dialog's one filter
+  // What a screen reader says a control's default action is.
+  PressAction,      // a button
+  CheckAction,      // a music option
+  JumpAction,       // the maker's web page address
 };
 
 const wchar_t* TextOf(Text text, Language language);

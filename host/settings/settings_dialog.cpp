@@ -126,6 +126,7 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
   Cmd_Set.Click = [this] { Cmd_Set_Click(); };
   Cmd_Can.Click = [this] { Cmd_Can_Click(); };
   lbl_URL.Click = [this] { lbl_URL_Click(); };
+  SetUpForReaders();
 }
 
 Zentrope_P::~Zentrope_P() {

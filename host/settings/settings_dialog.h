@@ -59,6 +59,11 @@ class Zentrope_P : public rt::Form {
   void Cmd_Can_Click();
   void lbl_URL_Click();
 
+  // What a screen reader is told of the dialog (settings_dialog_accessible.cpp).
+  void SetUpForReaders();
+  rt::AccessibleTree DescribeDialog();
+  rt::AccessibleTree DescribeMusicFrame();
+
   Settings& settings_;
   std::wstring settings_file_;
   const Language language_;

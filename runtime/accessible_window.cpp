@@ -1,0 +1,50 @@
+#include "accessible_window.h"
+
+#include "accessible_object.h"
+#include "oleacc_library.h"
+
+namespace rt {
+
+namespace {
+
+// Posted to the window with the child id whose default action is to run.
+UINT ActionMessage() { return RegisterWindowMessageW(L"Zentrope.AccessibleAction"); }
+
+}  // namespace
+
+bool AccessibleWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  if (!Describe) return false;
+  if (message == ActionMessage()) {
+    RunAction(static_cast<long>(wparam));
+    result = 0;
+    return true;
+  }
+  if (message != WM_GETOBJECT || static_cast<DWORD>(lparam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
+  if (!object_) {
+    object_ = new AccessibleObject(
+        window, [this] { return Describe(); },
+        [window](long child) { PostMessageW(window, ActionMessage(), static_cast<WPARAM>(child), 0); });
+  }
+  result = AnswerObjectRequest(wparam, object_);
+  return result != 0;
+}
+
+// The window's description when the action runs, not when it was asked for:
+// a part disabled in between does nothing.
+void AccessibleWindow::RunAction(long child) {
+  const AccessibleTree tree = Describe();
+  const AccessibleItem* item = nullptr;
+  if (child == CHILDID_SELF) item = &tree.Self;
+  else if (child > 0 && static_cast<size_t>(child) <= tree.Parts.size()) item = &tree.Parts[child - 1];
+  if (!item || !item->Act || item->Window || (item->State & STATE_SYSTEM_UNAVAILABLE)) return;
+  item->Act();
+}
+
+void AccessibleWindow::Release() {
+  if (!object_) return;
+  object_->Disconnect();
+  object_->Release();
+  object_ = nullptr;
+}
+
+}  // namespace rt
