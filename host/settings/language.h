@@ -29,6 +29,9 @@ enum class Text {
   Cancel,           // the cancel button
   FileDialogTitle,  // the open-file dialog's title
   FileFilterName,   // the name of the open-file dialog's one filter
+  DisplayHeading,   // the heading of the display frame
+  KeepResolution,   // on/off box: no display switch for a run
+  AnyInputEnds,     // on/off box: any key, button or real mouse movement ends a run
 };
 
 const wchar_t* TextOf(Text text, Language language);
