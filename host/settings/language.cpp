@@ -22,8 +22,12 @@ const TextInBoth kTexts[] = {
     {Text::Cancel, L"ｷｬﾝｾﾙ", L"Cancel"},
     {Text::FileDialogTitle, L"ﾌｧｲﾙを開く", L"Choose the music file"},
     {Text::FileFilterName, L"BGMﾌｧｲﾙ (MP3 WAV)", L"Music files (MP3, WAV)"},
+    {Text::DisplayHeading, L"画面", L"Display"},
+    {Text::KeepResolution, L"画面の解像度を変えない", L"Keep the screen's resolution"},
+    {Text::AnyInputEnds, L"キーやマウスで終了", L"Any key or the mouse ends it"},
     {Text::PressAction, L"押す", L"Press"},
-    {Text::CheckAction, L"チェック", L"Check"},
+    {Text::CheckAction, L"チェックする", L"Check"},
+    {Text::UncheckAction, L"チェックを外す", L"Uncheck"},
     {Text::JumpAction, L"ジャンプ", L"Jump"},
 };
 

@@ -76,7 +76,7 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
   hand_cursor_ = LoadCursorW(rt::ProgramInstance(), MAKEINTRESOURCEW(IDC_URL_HAND));
   SetBackColor(RGB(128, 128, 128));
   SetFont(font_);
-  SetClientSizeTwips(7440, 3645);
+  SetClientSizeTwips(7440, 5340);
 
   // Positions in twips; drawing afterwards in pixels.
   Pic_C.Move(180, 240, 7035, 2475);
@@ -100,16 +100,27 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
   SetUpLabel(lbl_Fname, font_, 1080, 1740, 5595, 495, kBlack, false);
   lbl_Fname.SetBorder(true);
   lbl_Fname.SetWordWrap(true);
-  SetUpLabel(lbl7, font_, 180, 2880, 2475, 195, kWhite, true);
+  Pic_D.Move(180, 2835, 7035, 1575);
+  Pic_D.Border = true;
+  Pic_D.SetBackColor(RGB(224, 224, 224));
+  Pic_D.SetFont(font_);
+  Shape4.Move(300, 300, 1695, 315);
+  SetUpLabel(lbl16, font_, 300, 360, 1665, 195, kBlack, false);
+  lbl16.SetAlignment(rt::Alignment::Center);
+  Img_Disp0.Move(420, 840, 195, 195);
+  SetUpLabel(lbl_Disp0, font_, 660, 840, 645, 195, kBlack, true);
+  Img_Disp1.Move(420, 1140, 195, 195);
+  SetUpLabel(lbl_Disp1, font_, 660, 1140, 645, 195, kBlack, true);
+  SetUpLabel(lbl7, font_, 180, 4575, 2475, 195, kWhite, true);
   rt::Font underlined = font_;
   underlined.Underline = true;
-  SetUpLabel(lbl_URL, font_, 180, 3120, 3105, 195, kWhite, true);
+  SetUpLabel(lbl_URL, font_, 180, 4815, 3105, 195, kWhite, true);
   lbl_URL.SetFont(underlined);
   lbl_URL.SetCaption(kMakerUrl);
   lbl_URL.MouseIcon = hand_cursor_;
-  Cmd_Set.Move(4860, 2940, 1155, 375);
+  Cmd_Set.Move(4860, 4635, 1155, 375);
   Cmd_Set.SetStoredProperties(ButtonDesign(TextOf(Text::Set, language_), font_, GetFont()));
-  Cmd_Can.Move(6060, 2940, 1155, 375);
+  Cmd_Can.Move(6060, 4635, 1155, 375);
   Cmd_Can.SetStoredProperties(ButtonDesign(TextOf(Text::Cancel, language_), font_, GetFont()));
   Img_Ra0.Move(8040, 300, 180, 180);
   Img_Ra0.SetPicture(ResourceBitmap(IDB_OPTION_UNSELECTED));
@@ -117,10 +128,15 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
   Img_Ra1.SetPicture(ResourceBitmap(IDB_OPTION_SELECTED));
   SetScaleMode(rt::ScaleMode::Pixels);
   Pic_C.SetScaleMode(rt::ScaleMode::Pixels);
+  Pic_D.SetScaleMode(rt::ScaleMode::Pixels);
 
   for (int i = 0; i < 3; ++i) {
     Img_BGM[i]->MouseDown = [this, i](int, int, double, double) { Img_BGM_MouseDown(i); };
     lbl_BGM[i]->MouseDown = [this, i](int, int, double, double) { Img_BGM_MouseDown(i); };
+  }
+  for (int i = 0; i < 2; ++i) {
+    Img_Disp[i]->MouseDown = [this, i](int, int, double, double) { Img_Disp_MouseDown(i); };
+    lbl_Disp[i]->MouseDown = [this, i](int, int, double, double) { Img_Disp_MouseDown(i); };
   }
   Cmd_File.Click = [this] { Cmd_File_Click(); };
   Cmd_Set.Click = [this] { Cmd_Set_Click(); };
@@ -140,6 +156,11 @@ int Zentrope_P::SelectedOption() const {
   return -1;
 }
 
+bool Zentrope_P::SwitchShownOn(int index) const {
+  const rt::Picture& shown = Img_Disp[index]->GetPicture();
+  return shown && shown.Handle() == Img_Ra1.GetPicture().Handle();
+}
+
 // Load: place the window, start the buttons, show the settings, open.
 void Zentrope_P::OnLoad() {
   PlaceInScreen();
@@ -155,6 +176,7 @@ void Zentrope_P::OnLoad() {
   BGM_Repeat.SetText(rt::FormatHashHash(settings_.BgmRepeat));
   for (int track = 0; track <= 30; ++track) BGM_Repeat.AddItem(rt::FormatHashHash(track));
   lbl_Fname.SetCaption(settings_.BgmFile);
+  ShowSwitches();
   TakeZoomOrigin();
   ZoomWindowOpen(hWnd());
   rt::SetMousePointer(rt::MousePointer::Default);
@@ -174,10 +196,18 @@ void Zentrope_P::ShowKind(int kind) {
   Img_BGM[kind]->SetPicture(Img_Ra1.GetPicture());
 }
 
-// Resize: the gradients, navy to light in the form and grey in the frame.
+// Each display switch shows the selected picture when it is on.
+void Zentrope_P::ShowSwitches() {
+  const bool on[2] = {settings_.KeepResolution, settings_.AnyInputEnds};
+  for (int i = 0; i < 2; ++i) Img_Disp[i]->SetPicture(on[i] ? Img_Ra1.GetPicture() : Img_Ra0.GetPicture());
+}
+
+// Resize: the gradients, navy to light in the form and grey in both frames.
 void Zentrope_P::OnResize() {
   PaintSineRows(*this, [](int d) { return RGB(d, d, d + 30); });
-  PaintSineRows(Pic_C, [](int d) { return RGB(d + 30, d + 30, d + 30); });
+  const auto grey = [](int d) { return RGB(d + 30, d + 30, d + 30); };
+  PaintSineRows(Pic_C, grey);
+  PaintSineRows(Pic_D, grey);
 }
 
 // Close step, whichever way the dialog closes.
@@ -191,6 +221,13 @@ void Zentrope_P::Img_BGM_MouseDown(int index) {
   ShowKind(index);
   if (RepeatBoxEnabledFor(index)) BGM_Repeat.SetEnabled(true);
   if (FileButtonEnabledFor(index)) Cmd_File.SetEnabled(true);
+}
+
+// A mouse button pressed over a display switch's picture or its label.
+void Zentrope_P::Img_Disp_MouseDown(int index) {
+  bool& on = index == 0 ? settings_.KeepResolution : settings_.AnyInputEnds;
+  on = !on;
+  ShowSwitches();
 }
 
 void Zentrope_P::Cmd_File_Click() {
@@ -207,6 +244,7 @@ void Zentrope_P::Cmd_Set_Click() {
   settings_.BgmRepeat = RepeatFromText(BGM_Repeat.Text());
   IniWrite(kSettingsSection, kKeyBgmRepeat, rt::NumberText(settings_.BgmRepeat), settings_file_);
   IniWrite(kSettingsSection, kKeyBgmFile, settings_.BgmFile, settings_file_);
+  WriteDisplaySettings(settings_, settings_file_);
   Unload();
 }
 

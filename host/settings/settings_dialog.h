@@ -1,6 +1,7 @@
 // The settings dialog "<3D_Zentrope>": the kind of background music, the CD
-// track to repeat and the music file, written to the settings file by the set
-// button; cancel and the close box write nothing.
+// track to repeat and the music file, and the two display switches, written
+// to the settings file by the set button; cancel and the close box write
+// nothing.
 #pragma once
 
 #include <string>
@@ -29,6 +30,7 @@ class Zentrope_P : public rt::Form {
 
   // What the user sees, for tests.
   int SelectedOption() const;  // the kind whose option shows the selected picture; -1 for none
+  bool SwitchShownOn(int index) const;  // display switch 0 (keep resolution) or 1 (any input ends)
   const controls::Command& FileButton() const { return Cmd_File; }
   const controls::Command& SetButton() const { return Cmd_Set; }
   const controls::Command& CancelButton() const { return Cmd_Can; }
@@ -36,12 +38,16 @@ class Zentrope_P : public rt::Form {
   rt::ComboBox& RepeatBox() { return BGM_Repeat; }
   const rt::Label& FileLabel() const { return lbl_Fname; }
   const rt::Label& OptionLabel(int kind) const { return *lbl_BGM[kind]; }
+  const rt::Label& MakerLabel() const { return lbl7; }
   const rt::Label& AddressLabel() const { return lbl_URL; }
+  const rt::Label& SwitchLabel(int index) const { return *lbl_Disp[index]; }
   const rt::PictureBox& Frame() const { return Pic_C; }
+  const rt::PictureBox& DisplayFrame() const { return Pic_D; }
   // Every label and button caption, for tests that look at all texts.
   std::vector<rt::Label*> TextLabels() {
-    return {&lbl15,      &lbl_BGM1, &lbl14, &lbl_BGM0, &lbl_BGM2, &lbl_Fname, &lbl7, &lbl_URL, &Cmd_File.CaptionLabel(),
-            &Cmd_Set.CaptionLabel(), &Cmd_Can.CaptionLabel()};
+    return {&lbl15,  &lbl_BGM1,  &lbl14,     &lbl_BGM0, &lbl_BGM2,
+            &lbl_Fname, &lbl16,  &lbl_Disp0, &lbl_Disp1, &lbl7,
+            &lbl_URL, &Cmd_File.CaptionLabel(), &Cmd_Set.CaptionLabel(), &Cmd_Can.CaptionLabel()};
   }
 
  protected:
@@ -53,7 +59,9 @@ class Zentrope_P : public rt::Form {
  private:
   void PlaceInScreen();
   void ShowKind(int kind);
+  void ShowSwitches();
   void Img_BGM_MouseDown(int index);
+  void Img_Disp_MouseDown(int index);
   void Cmd_File_Click();
   void Cmd_Set_Click();
   void Cmd_Can_Click();
@@ -63,6 +71,7 @@ class Zentrope_P : public rt::Form {
   void SetUpForReaders();
   rt::AccessibleTree DescribeDialog();
   rt::AccessibleTree DescribeMusicFrame();
+  rt::AccessibleTree DescribeDisplayFrame();
 
   Settings& settings_;
   std::wstring settings_file_;
@@ -84,6 +93,13 @@ class Zentrope_P : public rt::Form {
   rt::Label lbl_BGM2{Pic_C, TextOf(Text::MusicFile, language_)};
   controls::Command Cmd_File{Pic_C, button_pictures_};
   rt::Label lbl_Fname{Pic_C, L""};
+  rt::PictureBox Pic_D{*this};
+  rt::Shape Shape4{Pic_D};
+  rt::Label lbl16{Pic_D, TextOf(Text::DisplayHeading, language_)};
+  rt::Image Img_Disp0{Pic_D};
+  rt::Label lbl_Disp0{Pic_D, TextOf(Text::KeepResolution, language_)};
+  rt::Image Img_Disp1{Pic_D};
+  rt::Label lbl_Disp1{Pic_D, TextOf(Text::AnyInputEnds, language_)};
   rt::Label lbl7{*this, L"Designed by Ostrel Ver.1.0.0"};
   rt::Label lbl_URL{*this, L""};
   controls::Command Cmd_Set{*this, button_pictures_};
@@ -94,6 +110,9 @@ class Zentrope_P : public rt::Form {
   // The option controls by the kind they stand for.
   rt::Image* const Img_BGM[3] = {&Img_BGM0, &Img_BGM1, &Img_BGM2};
   rt::Label* const lbl_BGM[3] = {&lbl_BGM0, &lbl_BGM1, &lbl_BGM2};
+  // The display switches: 0 keeps the resolution, 1 lets any input end a run.
+  rt::Image* const Img_Disp[2] = {&Img_Disp0, &Img_Disp1};
+  rt::Label* const lbl_Disp[2] = {&lbl_Disp0, &lbl_Disp1};
 };
 
 // The settings dialog of mode "C" over the shared settings, shown modally in

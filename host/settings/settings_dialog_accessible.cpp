@@ -1,7 +1,8 @@
 // The settings dialog as a screen reader finds it: the dialog, the music
 // frame as a group named by its heading with the options as radio buttons,
 // the repeat box named by its label, the file button and the chosen path;
-// below it the maker's line, the address as a link, and the two buttons.
+// the display frame with its switches as check boxes; below them the
+// maker's line, the address as a link, and the two buttons.
 #include <oleacc.h>
 
 #include "settings_dialog.h"
@@ -21,10 +22,22 @@ void AddWindowPart(rt::AccessibleTree& tree, HWND window) {
   if (window) tree.Parts.push_back(rt::WindowPart(window));
 }
 
-RECT ScreenRect(HWND window) {
-  RECT bounds = {};
-  if (window) GetWindowRect(window, &bounds);
-  return bounds;
+// A frame: a group named by its heading, the heading its first part.
+rt::AccessibleTree FrameGroup(const rt::PictureBox& frame, const rt::Label& heading) {
+  rt::AccessibleTree tree;
+  tree.Self.Role = ROLE_SYSTEM_GROUPING;
+  tree.Self.Name = heading.Caption();
+  if (frame.hWnd()) GetWindowRect(frame.hWnd(), &tree.Self.Bounds);
+  tree.Parts.push_back(StaticText(heading));
+  return tree;
+}
+
+// An option or a switch: its picture and its label, pressed as one.
+rt::AccessibleItem PictureAndLabel(const rt::Image& picture, const rt::Label& label, long role) {
+  rt::AccessibleItem item = rt::ItemOf(label, role, label.Caption());
+  const RECT bounds = rt::ScreenBounds(picture);
+  UnionRect(&item.Bounds, &item.Bounds, &bounds);
+  return item;
 }
 
 }  // namespace
@@ -32,6 +45,7 @@ RECT ScreenRect(HWND window) {
 void Zentrope_P::SetUpForReaders() {
   AccessibleContent() = [this] { return DescribeDialog(); };
   Pic_C.AccessibleContent() = [this] { return DescribeMusicFrame(); };
+  Pic_D.AccessibleContent() = [this] { return DescribeDisplayFrame(); };
   BGM_Repeat.SetAccessibleName(lbl14.Caption());
   Cmd_File.AccessibleName = TextOf(Text::FileDialogTitle, language_);
   for (controls::Command* button : {&Cmd_File, &Cmd_Set, &Cmd_Can})
@@ -47,6 +61,7 @@ rt::AccessibleTree Zentrope_P::DescribeDialog() {
   if (hWnd() && GetClientRect(hWnd(), &client)) MapWindowPoints(hWnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
   tree.Self.Bounds = client;
   AddWindowPart(tree, Pic_C.hWnd());
+  AddWindowPart(tree, Pic_D.hWnd());
   tree.Parts.push_back(StaticText(lbl7));
   rt::AccessibleItem address = rt::ItemOf(lbl_URL, ROLE_SYSTEM_LINK, lbl_URL.Caption());
   address.State |= STATE_SYSTEM_LINKED;
@@ -58,19 +73,13 @@ rt::AccessibleTree Zentrope_P::DescribeDialog() {
   return tree;
 }
 
-// The options in the order they stand, top to bottom; each is its picture
-// and its label, and choosing it is what a press on either does.
+// The options in the order they stand, top to bottom; choosing one is what
+// a press on its picture or label does.
 rt::AccessibleTree Zentrope_P::DescribeMusicFrame() {
-  rt::AccessibleTree tree;
-  tree.Self.Role = ROLE_SYSTEM_GROUPING;
-  tree.Self.Name = lbl15.Caption();
-  tree.Self.Bounds = ScreenRect(Pic_C.hWnd());
-  tree.Parts.push_back(StaticText(lbl15));
+  rt::AccessibleTree tree = FrameGroup(Pic_C, lbl15);
   const int selected = SelectedOption();
   for (int kind : {1, 0, 2}) {
-    rt::AccessibleItem option = rt::ItemOf(*lbl_BGM[kind], ROLE_SYSTEM_RADIOBUTTON, lbl_BGM[kind]->Caption());
-    const RECT picture = rt::ScreenBounds(*Img_BGM[kind]);
-    UnionRect(&option.Bounds, &option.Bounds, &picture);
+    rt::AccessibleItem option = PictureAndLabel(*Img_BGM[kind], *lbl_BGM[kind], ROLE_SYSTEM_RADIOBUTTON);
     if (kind == selected) option.State |= STATE_SYSTEM_CHECKED;
     option.DefaultAction = TextOf(Text::CheckAction, language_);
     option.Act = [this, kind] { Img_BGM_MouseDown(kind); };
@@ -79,6 +88,19 @@ rt::AccessibleTree Zentrope_P::DescribeMusicFrame() {
   AddWindowPart(tree, BGM_Repeat.ControlWindow());
   AddWindowPart(tree, Cmd_File.hWnd());
   tree.Parts.push_back(StaticText(lbl_Fname));
+  return tree;
+}
+
+rt::AccessibleTree Zentrope_P::DescribeDisplayFrame() {
+  rt::AccessibleTree tree = FrameGroup(Pic_D, lbl16);
+  for (int index = 0; index < 2; ++index) {
+    rt::AccessibleItem box = PictureAndLabel(*Img_Disp[index], *lbl_Disp[index], ROLE_SYSTEM_CHECKBUTTON);
+    const bool on = SwitchShownOn(index);
+    if (on) box.State |= STATE_SYSTEM_CHECKED;
+    box.DefaultAction = TextOf(on ? Text::UncheckAction : Text::CheckAction, language_);
+    box.Act = [this, index] { Img_Disp_MouseDown(index); };
+    tree.Parts.push_back(box);
+  }
   return tree;
 }
 

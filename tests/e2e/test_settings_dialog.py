@@ -23,17 +23,23 @@ FILE_DIALOG_TITLE = "ﾌｧｲﾙを開く"
 ENGLISH_FILE_DIALOG_TITLE = "Choose the music file"
 WESTERN = {"LC_ALL": "C.UTF-8"}  # code page 1252 and an English user interface
 CODE_PAGE = "shift_jis"  # the host runs with the Japanese ANSI code page
+SWITCHES_OFF = {"KeepResolution": "0", "AnyInputEnds": "0"}  # what the set button writes after the music
 
 # Places inside the dialog's client area, in pixels (twips / 15).
 FRAME_INNER = (14, 18)           # Pic_C's inner area, inside its 2-pixel edge
 FRAME_INNER_SIZE = (465, 161)
-SET_BUTTON = (324, 196, 77, 25)
-CANCEL_BUTTON = (404, 196, 77, 25)
+SET_BUTTON = (324, 309, 77, 25)
+CANCEL_BUTTON = (404, 309, 77, 25)
+CLIENT_SIZE = (496, 356)
 # Inside Pic_C's inner area.
 OPTION_IMAGE = {1: (28, 56), 0: (28, 76), 2: (28, 96)}
 OPTION_LABEL = {1: (54, 62), 0: (54, 82), 2: (54, 102)}
 REPEAT_BOX = (112, 52, 41, 20)
 FILE_BUTTON = (40, 116, 29, 25)
+# Pic_D, the display switches' frame, and its switches inside it.
+DISPLAY_INNER = (14, 191)
+SWITCH_IMAGE = {0: (28, 56), 1: (28, 76)}
+SWITCH_LABEL = {0: (54, 62), 1: (54, 82)}
 
 
 def sine_level(y, height):
@@ -90,10 +96,10 @@ class SettingsDialog(SessionTestCase):
         self.origin = (int(info["client_left"]), int(info["client_top"]))
         return host, info
 
-    def click(self, x, y, inside_frame=False):
+    def click(self, x, y, inside_frame=False, frame=FRAME_INNER):
         ox, oy = self.origin
         if inside_frame:
-            ox, oy = ox + FRAME_INNER[0], oy + FRAME_INNER[1]
+            ox, oy = ox + frame[0], oy + frame[1]
         self.session.xdotool("mousemove", str(ox + x), str(oy + y))
         time.sleep(0.15)
         self.session.xdotool("click", "1")
@@ -106,8 +112,14 @@ class SettingsDialog(SessionTestCase):
     def client_pixel(self, image, x, y):
         return image.pixel(self.origin[0] + x, self.origin[1] + y)
 
-    def frame_pixel(self, image, x, y):
-        return self.client_pixel(image, FRAME_INNER[0] + x, FRAME_INNER[1] + y)
+    def frame_pixel(self, image, x, y, frame=FRAME_INNER):
+        return self.client_pixel(image, frame[0] + x, frame[1] + y)
+
+    def shown_selected(self, image, picture_at, frame=FRAME_INNER):
+        """Whether the option picture at that place shows the selected
+        picture's blue centre."""
+        r, g, b = self.frame_pixel(image, picture_at[0] + 6, picture_at[1] + 6, frame)
+        return b > r + 60
 
     def wait_file_dialog(self, present, timeout=10.0):
         """The open-file dialog's window info once it is there (present), or
@@ -136,11 +148,11 @@ class SettingsDialog(SessionTestCase):
         width, height = int(info["width"]), int(info["height"])
         self.assertLessEqual(abs(int(info["left"]) - (1024 - width) // 2), 1)
         self.assertLessEqual(abs(int(info["top"]) - (768 - height) // 3), 1)
-        self.assertEqual((int(info["client_width"]), int(info["client_height"])), (496, 243))
+        self.assertEqual((int(info["client_width"]), int(info["client_height"])), CLIENT_SIZE)
 
         shot = self.session.screenshot(os.path.join(self.folder, "..", "settings_dialog.png"))
-        for y in range(0, 243, 11):
-            d = sine_level(y, 243)
+        for y in range(0, CLIENT_SIZE[1], 11):
+            d = sine_level(y, CLIENT_SIZE[1])
             self.assertTrue(near(self.client_pixel(shot, 490, y), (d, d, d + 30), 2),
                             f"form row {y}: {self.client_pixel(shot, 490, y)}, not {(d, d, d + 30)}")
         for y in range(0, FRAME_INNER_SIZE[1], 7):
@@ -184,8 +196,8 @@ class SettingsDialog(SessionTestCase):
         self.assertTrue(self.session.wait_gone(DIALOG, timeout=5))
         self.wait_exit(host, 5)
         text, values = self.ini_values()
-        self.assertEqual(list(values), ["BGM区分", "BGMﾘﾋﾟｰﾄ", "BGMﾌｧｲﾙ"], text)
-        self.assertEqual(values, {"BGM区分": "1", "BGMﾘﾋﾟｰﾄ": "7", "BGMﾌｧｲﾙ": ""})
+        self.assertEqual(list(values), ["BGM区分", "BGMﾘﾋﾟｰﾄ", "BGMﾌｧｲﾙ", "KeepResolution", "AnyInputEnds"], text)
+        self.assertEqual(values, dict(SWITCHES_OFF, **{"BGM区分": "1", "BGMﾘﾋﾟｰﾄ": "7", "BGMﾌｧｲﾙ": ""}))
 
         host, _ = self.open_dialog("/c:4660")  # as the display settings pass their window
         again = self.session.screenshot()
@@ -204,6 +216,40 @@ class SettingsDialog(SessionTestCase):
         self.assertTrue(self.session.post(DIALOG, 0x0010))  # the close box's request
         self.wait_exit(host, 5)
         self.assertEqual(self.ini_values()[1]["BGMﾘﾋﾟｰﾄ"], "7")
+
+    def test_the_display_switches_toggle_by_click_and_only_set_writes_them(self):
+        # The file as the set button wrote it before the display switches.
+        before = "[Section]\r\nBGM区分=1\r\nBGMﾘﾋﾟｰﾄ=3\r\nBGMﾌｧｲﾙ=\r\n".encode(CODE_PAGE)
+        with open(self.ini, "wb") as f:
+            f.write(before)
+
+        def switches_shown():
+            shot = self.session.screenshot()
+            return [self.shown_selected(shot, SWITCH_IMAGE[i], DISPLAY_INNER) for i in (0, 1)]
+
+        # Shown off, switched on by a click on the picture and on the label;
+        # cancelled, then set; then one switched off again and set.
+        rounds = ((SWITCH_IMAGE, [True, True], CANCEL_BUTTON, before),
+                  (SWITCH_LABEL, [True, True], SET_BUTTON, before + b"KeepResolution=1\r\nAnyInputEnds=1\r\n"))
+        for places, shown, button, written in rounds:
+            host, _ = self.open_dialog()
+            self.assertEqual(switches_shown(), [False, False])
+            for i in (0, 1):
+                self.click(*places[i], inside_frame=True, frame=DISPLAY_INNER)
+            self.assertEqual(switches_shown(), shown)
+            self.click_button(button)
+            self.assertEqual(self.wait_exit(host, 5), 0)
+            with open(self.ini, "rb") as f:
+                self.assertEqual(f.read(), written)
+
+        host, _ = self.open_dialog()
+        self.assertEqual(switches_shown(), [True, True])
+        self.click(*SWITCH_LABEL[0], inside_frame=True, frame=DISPLAY_INNER)
+        self.assertEqual(switches_shown(), [False, True])
+        self.click_button(SET_BUTTON)
+        self.assertEqual(self.wait_exit(host, 5), 0)
+        with open(self.ini, "rb") as f:
+            self.assertEqual(f.read(), before + b"KeepResolution=0\r\nAnyInputEnds=1\r\n")
 
     def test_no_arguments_open_it_and_escape_cancels_it(self):
         before = "[Section]\r\nBGM区分=1\r\nBGMﾘﾋﾟｰﾄ=3\r\n".encode(CODE_PAGE)
@@ -242,7 +288,8 @@ class SettingsDialog(SessionTestCase):
         self.click_button(SET_BUTTON)
         self.wait_exit(host, 5)
         self.assertEqual(self.ini_values()[1],
-                         {"BGM区分": "2", "BGMﾘﾋﾟｰﾄ": "0", "BGMﾌｧｲﾙ": "C:\\zentrope-e2e\\song.wav"})
+                         dict(SWITCHES_OFF, **{"BGM区分": "2", "BGMﾘﾋﾟｰﾄ": "0",
+                                               "BGMﾌｧｲﾙ": "C:\\zentrope-e2e\\song.wav"}))
 
         capture = self.play_saver_run()
         self.assertTrue(any(capture[i] for i in range(0, len(capture), 2)), "the saver run played silence")

@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ansi.h"
@@ -49,11 +51,29 @@ void ClickButton(const controls::Command& button) {
   SendMessageW(button.hWnd(), WM_LBUTTONUP, 0, middle);
 }
 
-// A mouse button pressed over a point of the dialog's frame.
+// A mouse button pressed over a point of one of the dialog's frames.
+void PressIn(const rt::PictureBox& frame, POINT at, UINT message = WM_LBUTTONDOWN) {
+  SendMessageW(frame.hWnd(), message, 0, MAKELPARAM(at.x, at.y));
+  SendMessageW(frame.hWnd(), message == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
 void PressInFrame(const Zentrope_P& dialog, POINT at, UINT message = WM_LBUTTONDOWN) {
-  SendMessageW(dialog.Frame().hWnd(), message, 0, MAKELPARAM(at.x, at.y));
-  SendMessageW(dialog.Frame().hWnd(), message == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_RBUTTONUP, 0,
-               MAKELPARAM(at.x, at.y));
+  PressIn(dialog.Frame(), at, message);
+}
+
+// A label's box in the dialog's client area.
+RECT InDialog(const rt::Label& label, HWND dialog) {
+  RECT box = label.BoundsPixels();
+  MapWindowPoints(label.Parent().hWnd(), dialog, reinterpret_cast<POINT*>(&box), 2);
+  return box;
+}
+
+// A child window's outer rectangle in the dialog's client area.
+RECT WindowInDialog(HWND window, HWND dialog) {
+  RECT r = {};
+  GetWindowRect(window, &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
 }
 
 POINT OptionImageAt(int kind) {
@@ -65,6 +85,11 @@ POINT OptionLabelAt(int kind) {
   const int top[3] = {1140, 840, 1440};
   return {660 / 15 + 4, top[kind] / 15 + 5};
 }
+
+// The display switches' rows in their frame, in twips.
+const int kSwitchTop[2] = {840, 1140};
+POINT SwitchImageAt(int index) { return {420 / 15 + 3, kSwitchTop[index] / 15 + 3}; }
+POINT SwitchLabelAt(int index) { return {660 / 15 + 4, kSwitchTop[index] / 15 + 5}; }
 
 class SettingsDialog : public RunTimeTest {
  protected:
@@ -84,14 +109,29 @@ class SettingsDialog : public RunTimeTest {
     RunTimeTest::TearDown();
   }
   std::string Ini() const { return ReadBytes(ini_); }
-  // A new settings file with the three values handed to the profile calls in
-  // the set button's order ("key= 1" or "key=1": the platform's choice).
-  std::string Expected(const std::wstring& kind, const std::wstring& repeat, const std::wstring& file) const {
+  // A new settings file with the values handed to the profile calls in the
+  // set button's order ("key= 1" or "key=1": the platform's choice): the
+  // three music keys, then the two display switches.
+  std::string Expected(const std::wstring& kind, const std::wstring& repeat, const std::wstring& file,
+                       bool keep_resolution = false, bool any_input_ends = false) const {
+    return SetButtonFile(kind, repeat, file, std::make_pair(keep_resolution, any_input_ends));
+  }
+  // The file as the set button of the release before the display switches
+  // wrote it: the three music keys alone.
+  std::string MusicKeysAlone(const std::wstring& kind, const std::wstring& repeat, const std::wstring& file) const {
+    return SetButtonFile(kind, repeat, file, std::nullopt);
+  }
+  std::string SetButtonFile(const std::wstring& kind, const std::wstring& repeat, const std::wstring& file,
+                            std::optional<std::pair<bool, bool>> switches) const {
     const std::wstring reference = folder_ + L"\\expected.ini";
     DeleteFileW(reference.c_str());
     IniWrite(L"Section", L"BGM区分", kind, reference);
     IniWrite(L"Section", L"BGMﾘﾋﾟｰﾄ", repeat, reference);
     IniWrite(L"Section", L"BGMﾌｧｲﾙ", file, reference);
+    if (switches) {
+      IniWrite(L"Section", L"KeepResolution", switches->first ? L"1" : L"0", reference);
+      IniWrite(L"Section", L"AnyInputEnds", switches->second ? L"1" : L"0", reference);
+    }
     std::string bytes = ReadBytes(reference);
     DeleteFileW(reference.c_str());
     return bytes;
@@ -205,6 +245,7 @@ TEST_F(SettingsDialog, CancelAndTheCloseBoxWriteNothing) {
     dialog.Show();
     PressInFrame(dialog, OptionImageAt(2));
     SetWindowTextW(dialog.RepeatBox().ControlWindow(), L"12");
+    PressIn(dialog.DisplayFrame(), SwitchLabelAt(1));
     if (close_box) {
       SendMessageW(dialog.hWnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
     } else {
@@ -214,6 +255,61 @@ TEST_F(SettingsDialog, CancelAndTheCloseBoxWriteNothing) {
     EXPECT_EQ(Ini(), before);
     EXPECT_EQ(settings_.BgmKind, 2);  // the choice stays in memory only
   }
+}
+
+TEST_F(SettingsDialog, TheDisplaySwitchesShowTheSettingsAndAPressTogglesThem) {
+  for (bool keep : {false, true}) {
+    for (bool any : {false, true}) {
+      SCOPED_TRACE(std::to_string(keep) + std::to_string(any));
+      settings_.BgmKind = 1;
+      settings_.KeepResolution = keep;
+      settings_.AnyInputEnds = any;
+      Zentrope_P dialog(settings_, ini_);
+      dialog.Show();
+      EXPECT_EQ(dialog.SwitchShownOn(0), keep);
+      EXPECT_EQ(dialog.SwitchShownOn(1), any);
+      // Any button, on the picture or on the label; the music is left alone.
+      PressIn(dialog.DisplayFrame(), SwitchImageAt(0));
+      PressIn(dialog.DisplayFrame(), SwitchLabelAt(1), WM_RBUTTONDOWN);
+      EXPECT_EQ(settings_.KeepResolution, !keep);
+      EXPECT_EQ(settings_.AnyInputEnds, !any);
+      EXPECT_EQ(dialog.SwitchShownOn(0), !keep);
+      EXPECT_EQ(dialog.SwitchShownOn(1), !any);
+      EXPECT_EQ(settings_.BgmKind, 1);
+      EXPECT_EQ(dialog.SelectedOption(), 1);
+      ClickButton(dialog.SetButton());
+      EXPECT_EQ(Ini(), Expected(L" 1", L" 0", L"", !keep, !any));
+      DeleteFileW(ini_.c_str());
+    }
+  }
+  // Pressed twice, a switch is back where it was; between the rows, nothing.
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  const bool keep = settings_.KeepResolution;
+  PressIn(dialog.DisplayFrame(), SwitchLabelAt(0));
+  PressIn(dialog.DisplayFrame(), SwitchImageAt(0));
+  PressIn(dialog.DisplayFrame(), {SwitchImageAt(0).x, SwitchImageAt(0).y + 15});
+  EXPECT_EQ(settings_.KeepResolution, keep);
+  EXPECT_EQ(dialog.SwitchShownOn(0), keep);
+  dialog.Unload();
+}
+
+// A file that holds the music keys alone, as the set button wrote it before
+// the display switches: both show off, and the set button leaves those
+// three keys' bytes as they were and adds the switches after them.
+TEST_F(SettingsDialog, AFileWithoutTheSwitchesOpensWithBothOffAndKeepsItsBytes) {
+  const std::string before = MusicKeysAlone(L" 1", L" 3", L"");
+  WriteBytes(ini_, before);
+  settings_.KeepResolution = settings_.AnyInputEnds = true;
+  LoadSettings(settings_, ini_, folder_);
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  EXPECT_FALSE(dialog.SwitchShownOn(0));
+  EXPECT_FALSE(dialog.SwitchShownOn(1));
+  ClickButton(dialog.SetButton());
+  const std::string after = Ini();
+  EXPECT_EQ(after.substr(0, before.size()), before);
+  EXPECT_EQ(after, Expected(L" 1", L" 3", L""));
 }
 
 // A key as the keyboard delivers it: to the window with the focus, through
@@ -419,7 +515,7 @@ TEST_F(SettingsDialog, LayoutTextsAndWindow) {
   GetClientRect(window, &client);
   GetWindowRect(window, &outer);
   EXPECT_EQ(client.right, 496);
-  EXPECT_EQ(client.bottom, 243);
+  EXPECT_EQ(client.bottom, 356);
   // Centred across, a third of the free height down.
   const int width = outer.right - outer.left, height = outer.bottom - outer.top;
   EXPECT_NEAR(outer.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, 1);
@@ -453,8 +549,9 @@ TEST_F(SettingsDialog, LayoutTextsAndWindow) {
   const Place places[] = {
       {dialog.Frame().hWnd(), {12, 16, 12 + 469, 16 + 165}},
       {dialog.FileButton().hWnd(), {40, 116, 40 + 29, 116 + 25}},
-      {dialog.SetButton().hWnd(), {324, 196, 324 + 77, 196 + 25}},
-      {dialog.CancelButton().hWnd(), {404, 196, 404 + 77, 196 + 25}},
+      {dialog.DisplayFrame().hWnd(), {12, 189, 12 + 469, 189 + 105}},
+      {dialog.SetButton().hWnd(), {324, 309, 324 + 77, 309 + 25}},
+      {dialog.CancelButton().hWnd(), {404, 309, 404 + 77, 309 + 25}},
   };
   for (const Place& p : places) {
     const RECT r = bounds(p.window);
@@ -466,6 +563,14 @@ TEST_F(SettingsDialog, LayoutTextsAndWindow) {
   EXPECT_EQ(bounds(dialog.RepeatBox().ControlWindow()).left, 112);
   EXPECT_EQ(dialog.FileLabel().BoundsPixels().left, 72);
   EXPECT_EQ(dialog.FileLabel().BoundsPixels().bottom, 116 + 33);
+  // Below the frames: the maker's line and the address, moved down with the buttons.
+  EXPECT_EQ(InDialog(dialog.MakerLabel(), window).top, 305);
+  EXPECT_EQ(InDialog(dialog.AddressLabel(), window).top, 321);
+  EXPECT_EQ(dialog.SwitchLabel(0).Caption(), L"画面の解像度を変えない");
+  EXPECT_EQ(dialog.SwitchLabel(1).Caption(), L"キーやマウスで終了");
+  EXPECT_EQ(dialog.SwitchLabel(0).BoundsPixels().left, 44);
+  EXPECT_EQ(dialog.SwitchLabel(0).BoundsPixels().top, 56);
+  EXPECT_EQ(dialog.SwitchLabel(1).BoundsPixels().top, 76);
   dialog.Unload();
 }
 
@@ -474,15 +579,18 @@ TEST_F(SettingsDialog, BothGradientsFollowHalfASineWave) {
   dialog.Show();
   rt::PumpMessagesFor(50);
   auto level = [](int y, double h) { return static_cast<int>(std::nearbyint(std::fabs(220 * std::sin(y / (h / 3.142))))); };
-  for (int y : {0, 1, 30, 121, 122, 200, 242}) {
-    const int d = level(y, 243);
+  for (int y : {0, 1, 30, 121, 122, 177, 178, 300, 355}) {
+    const int d = level(y, 356);
     EXPECT_EQ(GetPixel(dialog.hDC(), 490, y), RGB(d, d, d + 30)) << y;
   }
-  RECT inner = {};
-  GetClientRect(dialog.Frame().hWnd(), &inner);
-  for (int y : {0, 5, int(inner.bottom / 2), int(inner.bottom - 1)}) {
-    const int d = level(y, inner.bottom) + 30;
-    EXPECT_EQ(GetPixel(dialog.Frame().hDC(), inner.right - 5, y), RGB(d, d, d)) << y;
+  // Each frame over its own height.
+  for (const rt::PictureBox* frame : {&dialog.Frame(), &dialog.DisplayFrame()}) {
+    RECT inner = {};
+    GetClientRect(frame->hWnd(), &inner);
+    for (int y : {0, 5, int(inner.bottom / 2), int(inner.bottom - 1)}) {
+      const int d = level(y, inner.bottom) + 30;
+      EXPECT_EQ(GetPixel(frame->hDC(), inner.right - 5, y), RGB(d, d, d)) << inner.bottom << " " << y;
+    }
   }
   dialog.Unload();
 }
@@ -538,13 +646,6 @@ TEST_F(SettingsDialog, TheSettingsFileIsTheSameInEveryLanguage) {
   for (const std::string& key : keys) EXPECT_NE(written[1].find("\n" + key), std::string::npos) << key;
 }
 
-// A label's box in the dialog's client area.
-RECT InDialog(const rt::Label& label, HWND dialog) {
-  RECT box = label.BoundsPixels();
-  MapWindowPoints(label.Parent().hWnd(), dialog, reinterpret_cast<POINT*>(&box), 2);
-  return box;
-}
-
 // The size a label's caption takes in its font, on one line.
 SIZE TextSize(const rt::Label& label) {
   rt::GdiFont font(label.GetFont());
@@ -578,9 +679,10 @@ TEST_F(SettingsDialog, InEnglishEveryTextShowsWholeInsideItsControl) {
   GetWindowTextW(dialog.hWnd(), title, 64);
   EXPECT_STREQ(title, L"<3D_Zentrope>");
 
-  const std::wstring expected[] = {L"Music", L"Audio CD", L"Repeat track", L"None",   L"MP3, WAV",
-                                   L"C:\\music\\a.mp3", L"Designed by Ostrel Ver.1.0.0", kMakerUrl,
-                                   L"...",   L"OK",     L"Cancel"};
+  const std::wstring expected[] = {L"Music",    L"Audio CD", L"Repeat track", L"None", L"MP3, WAV",
+                                   L"C:\\music\\a.mp3", L"Display", L"Keep the screen's resolution",
+                                   L"Any key or the mouse ends it", L"Designed by Ostrel Ver.1.0.0", kMakerUrl,
+                                   L"...", L"OK", L"Cancel"};
   std::vector<rt::Label*> labels = dialog.TextLabels();
   ASSERT_EQ(labels.size(), std::size(expected));
   const ScreenPicture full = ScreenPicture::OfClient(dialog.hWnd());
@@ -616,12 +718,7 @@ TEST_F(SettingsDialog, InEnglishEveryTextShowsWholeInsideItsControl) {
   }
   // Apart from each other, from the repeat box and, outside the buttons, from
   // the buttons.
-  auto window_box = [&](HWND w) {
-    RECT r = {};
-    GetWindowRect(w, &r);
-    MapWindowPoints(nullptr, dialog.hWnd(), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-  };
+  auto window_box = [&](HWND w) { return WindowInDialog(w, dialog.hWnd()); };
   const RECT controls[] = {window_box(dialog.RepeatBox().ControlWindow()), window_box(dialog.FileButton().hWnd()),
                            window_box(dialog.SetButton().hWnd()), window_box(dialog.CancelButton().hWnd())};
   const size_t first_caption = labels.size() - 3;
@@ -641,12 +738,12 @@ std::wstring FixturePath(const std::wstring& name) {
   return L"Z:" + rt::FromAnsi(ZENTROPE_SETTINGS_FIXTURES, sizeof ZENTROPE_SETTINGS_FIXTURES) + L"/" + name;
 }
 
-// The dialog's client area against a committed picture; ZENTROPE_WRITE_FIXTURES=1
-// writes the picture instead, and a mismatch leaves what was drawn beside the test.
-void ExpectDrawnAs(const Zentrope_P& dialog, const std::wstring& fixture) {
-  const ScreenPicture drawn = ScreenPicture::OfClient(dialog.hWnd());
+// A picture against a committed one. ZENTROPE_WRITE_FIXTURES=1 writes a
+// picture that `may_write` instead; a mismatch leaves what was drawn beside
+// the test.
+void ExpectPictureAs(const ScreenPicture& drawn, const std::wstring& fixture, bool may_write) {
   const char* write = std::getenv("ZENTROPE_WRITE_FIXTURES");
-  if (write && std::string(write) == "1") {
+  if (may_write && write && std::string(write) == "1") {
     ASSERT_TRUE(drawn.Save(FixturePath(fixture)));
   }
   const ScreenPicture expected = ScreenPicture::Load(FixturePath(fixture));
@@ -658,8 +755,20 @@ void ExpectDrawnAs(const Zentrope_P& dialog, const std::wstring& fixture) {
   EXPECT_EQ(differing, 0) << "pixels differ from " << rt::ToAnsi(fixture) << "; drawn picture saved beside the test";
 }
 
+// The part of a picture inside a rectangle.
+ScreenPicture Cut(const ScreenPicture& whole, const RECT& part) {
+  ScreenPicture cut;
+  cut.width = part.right - part.left;
+  cut.height = part.bottom - part.top;
+  for (int y = part.top; y < part.bottom; ++y)
+    for (int x = part.left; x < part.right; ++x) cut.pixels.push_back(whole.At(x, y));
+  return cut;
+}
+
 // Every pixel of the dialog on a Japanese system, as the committed picture
-// of the design's dialog shows it.
+// shows it; and the music frame, border and all, pixel for pixel as the
+// dialog drew it before the display frame came (music_group_ja.bmp, never
+// written by the test).
 TEST_F(SettingsDialog, OnAJapaneseSystemTheDialogIsDrawnAsDesigned) {
   if (GetACP() != 932) {
     GTEST_SKIP() << "drawn on a Japanese system only";
@@ -671,7 +780,9 @@ TEST_F(SettingsDialog, OnAJapaneseSystemTheDialogIsDrawnAsDesigned) {
   Zentrope_P dialog(settings_, ini_);
   dialog.Show();
   rt::PumpMessagesFor(300);
-  ExpectDrawnAs(dialog, L"settings_dialog_ja.bmp");
+  const ScreenPicture drawn = ScreenPicture::OfClient(dialog.hWnd());
+  ExpectPictureAs(drawn, L"settings_dialog_ja.bmp", true);
+  ExpectPictureAs(Cut(drawn, WindowInDialog(dialog.Frame().hWnd(), dialog.hWnd())), L"music_group_ja.bmp", false);
   dialog.Unload();
 }
 
