@@ -1,5 +1,7 @@
 #include "command.h"
 
+#include <oleacc.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -312,6 +314,41 @@ TEST_F(CommandControl, TheClickHandlerMayCloseTheForm) {
   EXPECT_FALSE(other.Loaded());
   EXPECT_EQ(other.Wide.hWnd(), nullptr);
   rt::PumpMessagesFor(150);  // no tick reaches the gone button
+}
+
+// Read through oleacc as a screen reader in another process would.
+TEST_F(CommandControl, AReaderPressesItAsAClickDoesWhileItIsEnabled) {
+  CoInitialize(nullptr);
+  Command& b = form_.Wide;
+  b.Initialize();
+  IAccessible* object = nullptr;
+  ASSERT_EQ(AccessibleObjectFromWindow(b.hWnd(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                       reinterpret_cast<void**>(&object)),
+            S_OK);
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  ASSERT_EQ(object->get_accName(self, &name), S_OK);
+  EXPECT_STREQ(name, L"\x8A2D\x5B9A");
+  SysFreeString(name);
+
+  // The press runs from the button's messages, after the reader's call.
+  ASSERT_EQ(object->accDoDefaultAction(self), S_OK);
+  EXPECT_EQ(form_.WideClicks, 0);
+  rt::PumpMessagesFor(0);
+  EXPECT_EQ(form_.WideClicks, 1);
+  EXPECT_EQ(b.State().State, ButtonState::Idle);  // no look of a mouse press
+
+  b.SetEnabled(false);
+  VARIANT state;
+  ASSERT_EQ(object->get_accState(self, &state), S_OK);
+  EXPECT_EQ(state.lVal, STATE_SYSTEM_UNAVAILABLE);
+  EXPECT_EQ(object->accDoDefaultAction(self), DISP_E_MEMBERNOTFOUND);
+  rt::PumpMessagesFor(0);
+  EXPECT_EQ(form_.WideClicks, 1);
+  object->Release();
+  CoUninitialize();
 }
 
 }  // namespace
