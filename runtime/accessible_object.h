@@ -11,11 +11,12 @@
 
 #include <functional>
 
+#include "accessible_base.h"
 #include "accessible_item.h"
 
 namespace rt {
 
-class AccessibleObject final : public IAccessible {
+class AccessibleObject final : public AccessibleBase {
  public:
   using Describer = std::function<AccessibleTree()>;
   // Asks the window to run the default action of a child id later.
@@ -23,23 +24,10 @@ class AccessibleObject final : public IAccessible {
 
   // Starts with one reference, the creator's.
   AccessibleObject(HWND window, Describer describe, ActionRequest request_action);
-  AccessibleObject(const AccessibleObject&) = delete;
-  AccessibleObject& operator=(const AccessibleObject&) = delete;
 
   // The window has gone: every call from now on answers that the object is
   // no longer there, whoever still holds it.
   void Disconnect();
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
-
-  // IDispatch: no type information; readers call IAccessible directly.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override;
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override;
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override;
 
   // IAccessible
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
@@ -65,7 +53,7 @@ class AccessibleObject final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
  private:
-  ~AccessibleObject() = default;
+  ~AccessibleObject() override = default;
 
   // The window's description now; false when the object is disconnected or
   // the description failed.
@@ -77,7 +65,6 @@ class AccessibleObject final : public IAccessible {
   HRESULT ItemText(const VARIANT& child, std::wstring AccessibleItem::*field, BSTR* text) const;
   HRESULT ItemNumber(const VARIANT& child, long AccessibleItem::*field, VARIANT* number) const;
 
-  LONG references_ = 1;
   HWND window_;
   Describer describe_;
   ActionRequest request_action_;

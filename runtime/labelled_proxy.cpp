@@ -15,39 +15,6 @@ LabelledProxy::LabelledProxy(IAccessible* standard, HWND window, std::wstring na
 
 LabelledProxy::~LabelledProxy() { standard_->Release(); }
 
-HRESULT LabelledProxy::QueryInterface(REFIID iid, void** object) {
-  if (!object) return E_POINTER;
-  if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
-    *object = static_cast<IAccessible*>(this);
-    AddRef();
-    return S_OK;
-  }
-  // Other interfaces of the standard object (IEnumVARIANT, IOleWindow)
-  // would hand out an object whose name is not ours; readers do without.
-  *object = nullptr;
-  return E_NOINTERFACE;
-}
-
-ULONG LabelledProxy::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-
-ULONG LabelledProxy::Release() {
-  const LONG left = InterlockedDecrement(&references_);
-  if (left == 0) delete this;
-  return static_cast<ULONG>(left);
-}
-
-HRESULT LabelledProxy::GetTypeInfoCount(UINT* count) {
-  if (!count) return E_POINTER;
-  *count = 0;
-  return S_OK;
-}
-
-HRESULT LabelledProxy::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
-HRESULT LabelledProxy::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) { return E_NOTIMPL; }
-HRESULT LabelledProxy::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) {
-  return E_NOTIMPL;
-}
-
 HRESULT LabelledProxy::get_accName(VARIANT child, BSTR* name) {
   if (!IsSelf(child)) return standard_->get_accName(child, name);
   if (!name) return E_POINTER;

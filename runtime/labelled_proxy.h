@@ -12,25 +12,14 @@
 
 #include <string>
 
+#include "accessible_base.h"
+
 namespace rt {
 
-class LabelledProxy final : public IAccessible {
+class LabelledProxy final : public AccessibleBase {
  public:
   // Takes over the reference to `standard`; starts with one of its own.
   LabelledProxy(IAccessible* standard, HWND window, std::wstring name, long role);
-  LabelledProxy(const LabelledProxy&) = delete;
-  LabelledProxy& operator=(const LabelledProxy&) = delete;
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
-
-  // IDispatch
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override;
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override;
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override;
 
   // IAccessible: name, role and value of the control itself are this
   // object's; the rest, and all of its children, the standard object's.
@@ -57,9 +46,8 @@ class LabelledProxy final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
  private:
-  ~LabelledProxy();
+  ~LabelledProxy() override;
 
-  LONG references_ = 1;
   IAccessible* standard_;
   HWND window_;
   std::wstring name_;
