@@ -11,6 +11,12 @@
 //                                         first object named NAME, in the
 //                                         tree's order (NAME as UTF-8 hex
 //                                         after "hex:" for other than ASCII)
+//   a11y_probe events TITLE MS            for MS milliseconds, the focus and
+//                                         state-change events of the
+//                                         window's process as a reader gets
+//                                         them, one line each,
+//                                         "focus|state: role | name | states | ..."
+//                                         after a line "listening"
 // Text is printed as UTF-8, whatever the ANSI code page.
 #include <windows.h>
 
@@ -210,21 +216,55 @@ int DoDefaultAction(HWND window, const std::string& name) {
   return result;
 }
 
+DWORD g_listened_process = 0;
+
+// A reader's view of an event: the object it names, read at once.
+void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object_id, LONG child_id, DWORD, DWORD) {
+  IAccessible* object = nullptr;
+  VARIANT child;
+  VariantInit(&child);
+  if (FAILED(AccessibleObjectFromEvent(window, object_id, child_id, &object, &child)) || !object) return;
+  const Node node = {object, child.vt == VT_I4 ? child.lVal : CHILDID_SELF, 0};
+  std::printf("%s: %s\n", event == EVENT_OBJECT_FOCUS ? "focus" : "state", Describe(node).c_str());
+  std::fflush(stdout);
+  object->Release();
+}
+
+int ListenToEvents(HWND window, DWORD milliseconds) {
+  GetWindowThreadProcessId(window, &g_listened_process);
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_STATECHANGE, nullptr, OnEvent,
+                                       g_listened_process, 0, WINEVENT_OUTOFCONTEXT);
+  if (!hook) return 1;
+  std::printf("listening\n");
+  std::fflush(stdout);
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < milliseconds) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  UnhookWinEvent(hook);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool tree = argc == 4 && std::strcmp(argv[1], "tree") == 0;
   const bool act = argc == 5 && std::strcmp(argv[1], "do") == 0;
-  if (!tree && !act) {
-    std::fprintf(stderr, "usage: a11y_probe tree TITLE TIMEOUT_MS | do TITLE NAME TIMEOUT_MS\n");
+  const bool events = argc == 4 && std::strcmp(argv[1], "events") == 0;
+  if (!tree && !act && !events) {
+    std::fprintf(stderr, "usage: a11y_probe tree TITLE TIMEOUT_MS | do TITLE NAME TIMEOUT_MS | events TITLE MS\n");
     return 2;
   }
-  HWND window = WaitWindow(argv[2], std::strtoul(argv[tree ? 3 : 4], nullptr, 0));
+  HWND window = WaitWindow(argv[2], events ? 10000 : std::strtoul(argv[tree ? 3 : 4], nullptr, 0));
   if (!window) return 1;
   CoInitialize(nullptr);
   int result = 1;
   if (tree) {
     result = PrintTree(window);
+  } else if (events) {
+    result = ListenToEvents(window, std::strtoul(argv[3], nullptr, 0));
   } else {
     const char* name = argv[3];
     result = DoDefaultAction(window, std::strncmp(name, "hex:", 4) == 0 ? FromHex(name + 4) : std::string(name));
