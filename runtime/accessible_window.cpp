@@ -40,6 +40,10 @@ void AccessibleWindow::RunAction(long child) {
   item->Act();
 }
 
+void TellReaders(DWORD event, HWND window, long child) {
+  if (window) NotifyWinEvent(event, window, OBJID_CLIENT, child);
+}
+
 void AccessibleWindow::Release() {
   if (!object_) return;
   object_->Disconnect();

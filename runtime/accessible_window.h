@@ -35,4 +35,9 @@ class AccessibleWindow {
   AccessibleObject* object_ = nullptr;
 };
 
+// Tells screen readers that part `child` of a window's client area has got
+// the focus (EVENT_OBJECT_FOCUS) or changed its state
+// (EVENT_OBJECT_STATECHANGE): the system tells them only of windows.
+void TellReaders(DWORD event, HWND window, long child);
+
 }  // namespace rt
