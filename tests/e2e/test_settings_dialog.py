@@ -258,12 +258,15 @@ class SettingsDialog(SessionTestCase):
         host, _ = self.open_dialog(None)
         r, g, b = self.frame_pixel(self.session.screenshot(), OPTION_IMAGE[1][0] + 6, OPTION_IMAGE[1][1] + 6)
         self.assertGreater(b, r + 60, "the settings were not read")
-        # A change the set button would write, with the focus in the repeat box.
+        # A change the set button would write, with the focus in the repeat
+        # box; Enter in its open list is the list's own.
         self.click_button(REPEAT_BOX, inside_frame=True)
         self.session.xdotool("type", "7")
+        self.session.xdotool("key", "F4")
+        time.sleep(0.3)
         self.session.xdotool("key", "Return")
         time.sleep(0.5)
-        self.assertIsNone(host.poll(), "Enter ended the dialog")
+        self.assertIsNone(host.poll(), "Enter in the open list ended the dialog")
         self.session.xdotool("key", "Escape")
         self.assertEqual(self.wait_exit(host, 5), 0)
         with open(self.ini, "rb") as f:
