@@ -52,6 +52,19 @@ void SetUpLabel(rt::Label& label, const rt::Font& font, double left, double top,
   if (sized_to_text) label.SetAutoSize(true);
 }
 
+// A frame of the dialog, the form's width less its margins, with its framed
+// heading at its top left.
+void SetUpFrame(rt::PictureBox& frame, rt::Shape& heading_box, rt::Label& heading, const rt::Font& font, double top,
+                double height) {
+  frame.Move(180, top, 7035, height);
+  frame.Border = true;
+  frame.SetBackColor(RGB(224, 224, 224));
+  frame.SetFont(font);
+  heading_box.Move(300, 300, 1695, 315);
+  SetUpLabel(heading, font, 300, 360, 1665, 195, kBlack, false);
+  heading.SetAlignment(rt::Alignment::Center);
+}
+
 // Half a sine wave of brightness, one line per pixel row, over a surface in pixels.
 template <class RowColour>
 void PaintSineRows(rt::Container& surface, RowColour colour) {
@@ -79,13 +92,7 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
   SetClientSizeTwips(7440, 5340);
 
   // Positions in twips; drawing afterwards in pixels.
-  Pic_C.Move(180, 240, 7035, 2475);
-  Pic_C.Border = true;
-  Pic_C.SetBackColor(RGB(224, 224, 224));
-  Pic_C.SetFont(font_);
-  Shape3.Move(300, 300, 1695, 315);
-  SetUpLabel(lbl15, font_, 300, 360, 1665, 195, kBlack, false);
-  lbl15.SetAlignment(rt::Alignment::Center);
+  SetUpFrame(Pic_C, Shape3, lbl15, font_, 240, 2475);
   Img_BGM1.Move(420, 840, 195, 195);
   SetUpLabel(lbl_BGM1, font_, 660, 840, 645, 195, kBlack, true);
   BGM_Repeat.Move(1680, 780, 615, 300);
@@ -100,13 +107,7 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
   SetUpLabel(lbl_Fname, font_, 1080, 1740, 5595, 495, kBlack, false);
   lbl_Fname.SetBorder(true);
   lbl_Fname.SetWordWrap(true);
-  Pic_D.Move(180, 2835, 7035, 1575);
-  Pic_D.Border = true;
-  Pic_D.SetBackColor(RGB(224, 224, 224));
-  Pic_D.SetFont(font_);
-  Shape4.Move(300, 300, 1695, 315);
-  SetUpLabel(lbl16, font_, 300, 360, 1665, 195, kBlack, false);
-  lbl16.SetAlignment(rt::Alignment::Center);
+  SetUpFrame(Pic_D, Shape4, lbl16, font_, 2835, 1575);
   Img_Disp0.Move(420, 840, 195, 195);
   SetUpLabel(lbl_Disp0, font_, 660, 840, 645, 195, kBlack, true);
   Img_Disp1.Move(420, 1140, 195, 195);
