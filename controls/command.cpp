@@ -151,10 +151,29 @@ void Command::OnGotFocus() { Apply(HandleButtonEvent(state_, ButtonEvent::FocusG
 void Command::OnLostFocus() { Apply(HandleButtonEvent(state_, ButtonEvent::FocusLost)); }
 
 LRESULT Command::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  // A disabled button ignores the mouse: its press takes no focus either.
-  if (message == WM_LBUTTONDOWN && !state_.Enabled) return rt::Container::HandleMessage(message, wparam, lparam);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      // A disabled button ignores the mouse: its press takes no focus either.
+      if (!state_.Enabled) return rt::Container::HandleMessage(message, wparam, lparam);
+      break;
+    case WM_GETDLGCODE: {
+      // Asks for its click keys before the form's own use of them.
+      const MSG* key = reinterpret_cast<const MSG*>(lparam);
+      if (key && key->message == WM_KEYDOWN && IsClickKey(key->wParam)) return DLGC_WANTMESSAGE;
+      break;
+    }
+    case WM_KEYDOWN:
+      // Held down, the key clicks once.
+      if (IsClickKey(wparam) && !(lparam & (1 << 30))) {
+        if (!EventsSuppressed()) Apply(HandleButtonEvent(state_, ButtonEvent::ClickKey));
+        return 0;
+      }
+      break;
+  }
   return rt::UserControl::HandleMessage(message, wparam, lparam);
 }
+
+bool Command::IsClickKey(WPARAM key) const { return state_.Enabled && (key == VK_SPACE || key == VK_RETURN); }
 
 void Command::OnMouseDown(int button, int, double, double) {
   Apply(HandleButtonEvent(state_, button == rt::kLeftButton ? ButtonEvent::LeftPress : ButtonEvent::OtherPress));

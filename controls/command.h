@@ -1,6 +1,7 @@
 // The skinned command button: a user control that draws a gradient and the
 // frame of one of six state pictures, follows mouse, focus and the left
-// button through its state table, and raises Click.
+// button through its state table, and raises Click, for a click or for
+// Space or Enter while it has the focus.
 #pragma once
 
 #include <windows.h>
@@ -74,6 +75,7 @@ class Command : public rt::UserControl {
   void ShowEnabledLook();
   void ApplyNormalLook();
   void PollMouse();
+  bool IsClickKey(WPARAM key) const;
   void Apply(const Reaction& reaction);
   rt::AccessibleTree DescribeForReaders();
   int RoundedWidth() const;

@@ -9,6 +9,8 @@
 
 #include "combo_box.h"
 #include "command.h"
+#include "focus_frame.h"
+#include "focus_order.h"
 #include "form.h"
 #include "image.h"
 #include "label.h"
@@ -27,6 +29,13 @@ class Zentrope_P : public rt::Form {
   // Works on `settings` and writes to `settings_file`; speaks `language`.
   Zentrope_P(Settings& settings, std::wstring settings_file, Language language = Language::Japanese);
   ~Zentrope_P() override;
+
+  // The stop that has the keyboard focus; for the windowless ones (the
+  // music options and each display switch), which of them within their
+  // frame's window has it.
+  DialogStop FocusedStop() const;
+  // Puts the keyboard focus on a stop and shows it there.
+  void FocusStop(DialogStop stop);
 
   // What the user sees, for tests.
   int SelectedOption() const;  // the kind whose option shows the selected picture; -1 for none
@@ -54,7 +63,8 @@ class Zentrope_P : public rt::Form {
   void OnLoad() override;
   void OnResize() override;
   void OnUnload(bool& cancel) override;
-  bool OnKeyPreview(int key_code) override;
+  bool OnKeyPreview(int key_code, bool repeated) override;
+  void OnActivate(bool active) override;
 
  private:
   void PlaceInScreen();
@@ -62,6 +72,10 @@ class Zentrope_P : public rt::Form {
   void ShowSwitches();
   void Img_BGM_MouseDown(int index);
   void Img_Disp_MouseDown(int index);
+  StopsAvailable AvailableStops() const;
+  void ShowKeyboardFocus();
+  bool MoveChoice(bool down);
+  bool ToggleFocusedSwitch(bool repeated);
   void Cmd_File_Click();
   void Cmd_Set_Click();
   void Cmd_Can_Click();
@@ -93,6 +107,7 @@ class Zentrope_P : public rt::Form {
   rt::Label lbl_BGM2{Pic_C, TextOf(Text::MusicFile, language_)};
   controls::Command Cmd_File{Pic_C, button_pictures_};
   rt::Label lbl_Fname{Pic_C, L""};
+  rt::FocusFrame Focus_BGM{Pic_C};  // after the labels, so that it is drawn over them
   rt::PictureBox Pic_D{*this};
   rt::Shape Shape4{Pic_D};
   rt::Label lbl16{Pic_D, TextOf(Text::DisplayHeading, language_)};
@@ -100,6 +115,7 @@ class Zentrope_P : public rt::Form {
   rt::Label lbl_Disp0{Pic_D, TextOf(Text::KeepResolution, language_)};
   rt::Image Img_Disp1{Pic_D};
   rt::Label lbl_Disp1{Pic_D, TextOf(Text::AnyInputEnds, language_)};
+  rt::FocusFrame Focus_Disp{Pic_D};
   rt::Label lbl7{*this, L"Designed by Ostrel Ver.1.0.0"};
   rt::Label lbl_URL{*this, L""};
   controls::Command Cmd_Set{*this, button_pictures_};
@@ -113,6 +129,10 @@ class Zentrope_P : public rt::Form {
   // The display switches: 0 keeps the resolution, 1 lets any input end a run.
   rt::Image* const Img_Disp[2] = {&Img_Disp0, &Img_Disp1};
   rt::Label* const lbl_Disp[2] = {&lbl_Disp0, &lbl_Disp1};
+
+  int focused_switch_ = 0;  // the switch the focus stands on while Pic_D has it
+  // The stop the focus goes back to when the dialog is active again.
+  DialogStop focus_kept_ = DialogStop::MusicOptions;
 };
 
 // The settings dialog of mode "C" over the shared settings, shown modally in

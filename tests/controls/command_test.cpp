@@ -303,6 +303,35 @@ TEST_F(CommandControl, NeverInitialisedButtonShowsNoHoverButClicks) {
   EXPECT_EQ(b.State().State, ButtonState::Idle);
 }
 
+// Keys as the keyboard delivers them to the focused button, through the
+// message loop that asks the form first.
+TEST_F(CommandControl, SpaceAndEnterOnTheFocusedButtonClickOnceWithoutAChangeOfLook) {
+  Command& b = form_.Wide;
+  b.Initialize();
+  SetFocus(b.hWnd());
+  ASSERT_EQ(b.State().State, ButtonState::Focused);
+  const struct {
+    WPARAM key;
+    LPARAM flags;  // bit 30: held down since the last press
+    bool enabled;
+    int clicks;
+  } cases[] = {{VK_SPACE, 1, true, 1},  {VK_RETURN, 1, true, 1},         {VK_SPACE, 1 | (1 << 30), true, 0},
+               {VK_RETURN, 1 | (1 << 30), true, 0}, {'A', 1, true, 0},   {VK_DOWN, 1, true, 0},
+               {VK_SPACE, 1, false, 0}, {VK_RETURN, 1, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " " << c.flags << " " << c.enabled);
+    b.SetEnabled(c.enabled);
+    form_.WideClicks = 0;
+    const P look = Painted(b);
+    PostMessageW(b.hWnd(), WM_KEYDOWN, c.key, c.flags);
+    PostMessageW(b.hWnd(), WM_KEYUP, c.key, 0xC0000001);
+    rt::PumpMessagesFor(30);
+    EXPECT_EQ(form_.WideClicks, c.clicks);
+    EXPECT_EQ(Painted(b), look);
+    EXPECT_EQ(b.State().State, ButtonState::Focused);
+  }
+}
+
 TEST_F(CommandControl, TheClickHandlerMayCloseTheForm) {
   ButtonForm other;
   other.Wide.Click = [&] { other.Unload(); };

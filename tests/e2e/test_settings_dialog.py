@@ -40,6 +40,14 @@ FILE_BUTTON = (40, 116, 29, 25)
 DISPLAY_INNER = (14, 191)
 SWITCH_IMAGE = {0: (28, 56), 1: (28, 76)}
 SWITCH_LABEL = {0: (54, 62), 1: (54, 82)}
+# The keyboard's stops as the probe's focus and caret tell them: the frames'
+# and the buttons' windows by where they stand in the client area, and on
+# the frames the stop by the caret's row (its top in the client area).
+MUSIC_FRAME_AT = (12, 16)
+DISPLAY_FRAME_AT = (12, 189)
+BUTTON_STOPS = {(54, 134): "file", (324, 309): "set", (404, 309): "cancel"}
+OPTION_ROW = {FRAME_INNER[1] + 56: 1, FRAME_INNER[1] + 76: 0, FRAME_INNER[1] + 96: 2}  # by kind
+SWITCH_ROW = {DISPLAY_INNER[1] + 56: 0, DISPLAY_INNER[1] + 76: 1}
 
 
 def sine_level(y, height):
@@ -129,6 +137,33 @@ class SettingsDialog(SessionTestCase):
         if rc != 0:
             return None
         return info if present else True
+
+    def focused_stop(self):
+        """The stop that has the keyboard focus: "options:K" (K the kind of
+        the option the focus stands on), "repeat", "file", "switch:I",
+        "set", "cancel"; None without a dialog."""
+        rc, info = self.session.probe("focus", DIALOG)
+        if rc != 0:
+            return None
+        if info["focus_class"] == "Edit" and info["focus_parent_class"] == "ComboBox":
+            return "repeat"
+        at = (int(info["focus_x"]), int(info["focus_y"]))
+        caret_row = int(info["caret_y"]) if info["caret"] != "0" else None
+        if at == MUSIC_FRAME_AT:
+            return f"options:{OPTION_ROW.get(caret_row)}"
+        if at == DISPLAY_FRAME_AT:
+            return f"switch:{SWITCH_ROW.get(caret_row)}"
+        return BUTTON_STOPS.get(at, f"{info['focus_class']} at {at}")
+
+    def wait_stop(self, stop, after=""):
+        seen = []
+        if not wait_until(lambda: seen.append(self.focused_stop()) or seen[-1] == stop, 5):
+            self.fail(f"{after}: the focus is on {seen[-1]}, not {stop}")
+
+    def press(self, key, stop):
+        """Presses a key and waits for the focus to stand on `stop`."""
+        self.session.xdotool("key", key)
+        self.wait_stop(stop, key)
 
     def ini_values(self):
         with open(self.ini, "rb") as f:
@@ -258,12 +293,15 @@ class SettingsDialog(SessionTestCase):
         host, _ = self.open_dialog(None)
         r, g, b = self.frame_pixel(self.session.screenshot(), OPTION_IMAGE[1][0] + 6, OPTION_IMAGE[1][1] + 6)
         self.assertGreater(b, r + 60, "the settings were not read")
-        # A change the set button would write, with the focus in the repeat box.
+        # A change the set button would write, with the focus in the repeat
+        # box; Enter in its open list is the list's own.
         self.click_button(REPEAT_BOX, inside_frame=True)
         self.session.xdotool("type", "7")
+        self.session.xdotool("key", "F4")
+        time.sleep(0.3)
         self.session.xdotool("key", "Return")
         time.sleep(0.5)
-        self.assertIsNone(host.poll(), "Enter ended the dialog")
+        self.assertIsNone(host.poll(), "Enter in the open list ended the dialog")
         self.session.xdotool("key", "Escape")
         self.assertEqual(self.wait_exit(host, 5), 0)
         with open(self.ini, "rb") as f:
@@ -308,6 +346,72 @@ class SettingsDialog(SessionTestCase):
         self.click_button(CANCEL_BUTTON)
         self.assertEqual(self.wait_exit(host, 5), 0)
         self.assertFalse(os.path.exists(self.ini))
+
+    def test_the_keyboard_alone_reaches_every_control_and_saves_with_space_on_set(self):
+        write_tone(os.path.join(self.music, "song.wav"))
+        host, _ = self.open_dialog()
+        # Opened with the focus on the options, on the chosen "None", and it shows.
+        self.wait_stop("options:0", "opened")
+        shot = self.session.screenshot()
+        top = 76 - 1  # the focus frame's top row, a pixel above the label
+        beside = self.frame_pixel(shot, 200, top)
+        dots = sum(1 for x in range(43, 43 + 16)
+                   if max(abs(a - b) for a, b in zip(self.frame_pixel(shot, x, top), beside)) >= 100)
+        self.assertGreaterEqual(dots, 5, "no focus frame around the chosen option")
+
+        # Every stop by Tab, round and back, with the audio CD's repeat box.
+        self.press("Up", "options:1")
+        for stop in ("repeat", "switch:0", "switch:1", "set", "cancel", "options:1"):
+            self.press("Tab", stop)
+        self.press("shift+Tab", "cancel")
+        self.press("Tab", "options:1")
+        # MP3/WAV by the arrows, its file chosen in the file dialog opened by Space.
+        self.press("Down", "options:0")
+        self.press("Down", "options:2")
+        self.press("Tab", "file")
+        self.session.xdotool("key", "space")
+        self.assertIsNotNone(self.wait_file_dialog(True), "Space on the file button opened no file dialog")
+        time.sleep(0.5)
+        self.session.xdotool("type", "C:\\zentrope-e2e\\song.wav")
+        self.session.xdotool("key", "Return")
+        self.assertTrue(self.wait_file_dialog(False), "the open-file dialog stayed")
+        self.wait_stop("file", "back from the file dialog")
+        self.press("Tab", "switch:0")
+        self.session.xdotool("key", "space")
+        self.press("Tab", "switch:1")
+        self.press("Tab", "set")
+        self.session.xdotool("key", "space")
+        self.assertEqual(self.wait_exit(host, 5), 0)
+        self.assertEqual(self.ini_values()[1], {"BGM区分": "2", "BGMﾘﾋﾟｰﾄ": "0",
+                                                "BGMﾌｧｲﾙ": "C:\\zentrope-e2e\\song.wav",
+                                                "KeepResolution": "1", "AnyInputEnds": "0"})
+
+    def test_from_the_keyboard_enter_on_set_saves_and_escape_cancels(self):
+        host, _ = self.open_dialog()
+        self.wait_stop("options:0", "opened")
+        self.press("Up", "options:1")
+        self.press("Tab", "repeat")
+        self.session.xdotool("type", "5")
+        self.press("Tab", "switch:0")
+        self.press("Tab", "switch:1")
+        self.session.xdotool("key", "space")
+        self.press("Tab", "set")
+        self.session.xdotool("key", "Return")
+        self.assertEqual(self.wait_exit(host, 5), 0)
+        self.assertEqual(self.ini_values()[1], dict(SWITCHES_OFF, **{"BGM区分": "1", "BGMﾘﾋﾟｰﾄ": "5",
+                                                                     "BGMﾌｧｲﾙ": "", "AnyInputEnds": "1"}))
+        with open(self.ini, "rb") as f:
+            before = f.read()
+
+        host, _ = self.open_dialog()
+        self.wait_stop("options:1", "opened again")
+        self.press("Down", "options:0")
+        self.press("Tab", "switch:0")
+        self.session.xdotool("key", "space")
+        self.session.xdotool("key", "Escape")
+        self.assertEqual(self.wait_exit(host, 5), 0)
+        with open(self.ini, "rb") as f:
+            self.assertEqual(f.read(), before)
 
     def play_saver_run(self):
         """Runs the saver with a sound device that writes what it plays to a
