@@ -205,6 +205,7 @@ rt::AccessibleTree Command::DescribeForReaders() {
   facts.PressAction = PressActionText;
   facts.Enabled = state_.Enabled;
   facts.Focused = hWnd() && GetFocus() == hWnd();
+  facts.Default = IsDefault;
   if (hWnd()) GetWindowRect(hWnd(), &facts.Bounds);
   rt::AccessibleTree tree;
   tree.Self = DescribeCommand(facts);

@@ -49,6 +49,8 @@ class Command : public rt::UserControl {
   // the caption), and the default action's text in the dialog's language.
   std::wstring AccessibleName;
   std::wstring PressActionText = L"Press";
+  // Whether Enter anywhere in its dialog presses it, which readers tell.
+  bool IsDefault = false;
 
   // For tests and the dialog: the state as the table sees it.
   const CommandState& State() const { return state_; }

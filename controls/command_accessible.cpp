@@ -10,6 +10,7 @@ rt::AccessibleItem DescribeCommand(const CommandFacts& facts) {
   item.Name = facts.Name.empty() ? facts.Caption : facts.Name;
   if (!facts.Enabled) item.State = STATE_SYSTEM_UNAVAILABLE;
   else item.State = STATE_SYSTEM_FOCUSABLE | (facts.Focused ? STATE_SYSTEM_FOCUSED : 0);
+  if (facts.Default) item.State |= STATE_SYSTEM_DEFAULT;
   item.DefaultAction = facts.PressAction;
   item.Bounds = facts.Bounds;
   return item;

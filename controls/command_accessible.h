@@ -1,7 +1,8 @@
 // What a screen reader is told of the skinned button: a push button named by
 // its caption (or by a name of its own where the caption says too little),
 // unavailable while disabled, focused while it has the focus, with a default
-// action that presses it. No window is needed to work it out.
+// action that presses it; the default button of its dialog says so. No
+// window is needed to work it out.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ struct CommandFacts {
   std::wstring PressAction;  // the default action's text
   bool Enabled = false;
   bool Focused = false;
+  bool Default = false;      // Enter in its dialog presses it
   RECT Bounds = {};          // on the screen
 };
 

@@ -10,12 +10,21 @@ namespace {
 // Posted to the window with the child id whose default action is to run.
 UINT ActionMessage() { return RegisterWindowMessageW(L"Zentrope.AccessibleAction"); }
 
+// Posted to the window to tell readers where its focus is now.
+UINT FocusMessage() { return RegisterWindowMessageW(L"Zentrope.AccessibleFocus"); }
+
 }  // namespace
 
 bool AccessibleWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
   if (!Describe) return false;
   if (message == ActionMessage()) {
     RunAction(static_cast<long>(wparam));
+    result = 0;
+    return true;
+  }
+  if (message == FocusMessage()) {
+    focus_told_soon_ = false;
+    TellFocusedPart(window);
     result = 0;
     return true;
   }
@@ -40,11 +49,27 @@ void AccessibleWindow::RunAction(long child) {
   item->Act();
 }
 
+void AccessibleWindow::FocusMoved(HWND window) {
+  if (!Describe || !window || focus_told_soon_) return;
+  focus_told_soon_ = PostMessageW(window, FocusMessage(), 0, 0) != FALSE;
+}
+
+void AccessibleWindow::TellFocusedPart(HWND window) {
+  if (GetFocus() != window) return;
+  const AccessibleTree tree = Describe();
+  for (size_t i = 0; i < tree.Parts.size(); ++i) {
+    if (tree.Parts[i].Window || !(tree.Parts[i].State & STATE_SYSTEM_FOCUSED)) continue;
+    TellReaders(EVENT_OBJECT_FOCUS, window, static_cast<long>(i + 1));
+    return;
+  }
+}
+
 void TellReaders(DWORD event, HWND window, long child) {
   if (window) NotifyWinEvent(event, window, OBJID_CLIENT, child);
 }
 
 void AccessibleWindow::Release() {
+  focus_told_soon_ = false;
   if (!object_) return;
   object_->Disconnect();
   object_->Release();

@@ -26,13 +26,20 @@ class AccessibleWindow {
 
   // True when the message was one of these; `result` is then its answer.
   bool HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+  // The focus has moved among the window's windowless parts: once the
+  // message at hand is done, and so after whatever the system tells of the
+  // window's own focus, readers are told which part has it, if the window
+  // still has the focus.
+  void FocusMoved(HWND window);
   // The window goes: the object answers no more and is let go.
   void Release();
 
  private:
   void RunAction(long child);
+  void TellFocusedPart(HWND window);
 
   AccessibleObject* object_ = nullptr;
+  bool focus_told_soon_ = false;
 };
 
 // Tells screen readers that part `child` of a window's client area has got

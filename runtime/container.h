@@ -70,6 +70,8 @@ class Container {
 
   // What a screen reader is told of this window (see AccessibleWindow).
   std::function<AccessibleTree()>& AccessibleContent() { return accessible_.Describe; }
+  // The focus has moved among the windowless parts; readers are told soon.
+  void AccessibleFocusMoved() { accessible_.FocusMoved(window_); }
 
  protected:
   // Mouse events with the position in this container's scale.

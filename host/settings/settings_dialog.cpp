@@ -231,6 +231,7 @@ void Zentrope_P::Img_BGM_MouseDown(int index) {
   // Disabled, the repeat box has dropped the focus, and with it every key:
   // the keys go on from the options.
   if (repeat_box_had_focus && !RepeatBoxEnabledFor(index)) FocusStop(DialogStop::MusicOptions);
+  TellReadersOfChoice();
   ShowKeyboardFocus();
 }
 
@@ -239,6 +240,7 @@ void Zentrope_P::Img_Disp_MouseDown(int index) {
   bool& on = index == 0 ? settings_.KeepResolution : settings_.AnyInputEnds;
   on = !on;
   ShowSwitches();
+  TellReadersOfSwitch(index);
 }
 
 void Zentrope_P::Cmd_File_Click() {
@@ -344,6 +346,7 @@ void Zentrope_P::ShowKeyboardFocus() {
   Focus_BGM.Surround(stop == DialogStop::MusicOptions ? lbl_BGM[FocusedOption(settings_.BgmKind)] : nullptr);
   const bool on_switch = stop == DialogStop::KeepResolution || stop == DialogStop::AnyInputEnds;
   Focus_Disp.Surround(on_switch ? lbl_Disp[focused_switch_] : nullptr);
+  TellReadersOfFocus();
 }
 
 // Up and Down in the options choose as a press on the option would.

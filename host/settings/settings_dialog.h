@@ -86,6 +86,11 @@ class Zentrope_P : public rt::Form {
   rt::AccessibleTree DescribeDialog();
   rt::AccessibleTree DescribeMusicFrame();
   rt::AccessibleTree DescribeDisplayFrame();
+  // The windowless stops tell readers of their focus and their state, as
+  // the system does for windows.
+  void TellReadersOfFocus();
+  void TellReadersOfChoice();
+  void TellReadersOfSwitch(int index);
 
   Settings& settings_;
   std::wstring settings_file_;

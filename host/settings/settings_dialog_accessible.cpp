@@ -17,6 +17,18 @@ rt::AccessibleItem StaticText(const rt::Label& label) {
   return item;
 }
 
+// The music frame's parts: its heading, then the options from the top down
+// (child ids 2 to 4); the display frame's: its heading, then the switches.
+const int kOptionsTopDown[3] = {1, 0, 2};
+
+long OptionChild(int kind) {
+  for (int i = 0; i < 3; ++i)
+    if (kOptionsTopDown[i] == kind) return 2 + i;
+  return CHILDID_SELF;
+}
+
+long SwitchChild(int index) { return 2 + index; }
+
 // A child window that answers for itself, left out until it exists.
 void AddWindowPart(rt::AccessibleTree& tree, HWND window) {
   if (window) tree.Parts.push_back(rt::WindowPart(window));
@@ -48,6 +60,7 @@ void Zentrope_P::SetUpForReaders() {
   Pic_D.AccessibleContent() = [this] { return DescribeDisplayFrame(); };
   BGM_Repeat.SetAccessibleName(lbl14.Caption());
   Cmd_File.AccessibleName = TextOf(Text::FileDialogTitle, language_);
+  Cmd_Set.IsDefault = true;  // Enter anywhere but on a button or in an open list
   for (controls::Command* button : {&Cmd_File, &Cmd_Set, &Cmd_Can})
     button->PressActionText = TextOf(Text::PressAction, language_);
 }
@@ -74,13 +87,17 @@ rt::AccessibleTree Zentrope_P::DescribeDialog() {
 }
 
 // The options in the order they stand, top to bottom; choosing one is what
-// a press on its picture or label does.
+// a press on its picture or label does. The focus of the frame's window
+// stands on one of them.
 rt::AccessibleTree Zentrope_P::DescribeMusicFrame() {
   rt::AccessibleTree tree = FrameGroup(Pic_C, lbl15);
   const int selected = SelectedOption();
-  for (int kind : {1, 0, 2}) {
+  const bool focused = FocusedStop() == DialogStop::MusicOptions;
+  for (int kind : kOptionsTopDown) {
     rt::AccessibleItem option = PictureAndLabel(*Img_BGM[kind], *lbl_BGM[kind], ROLE_SYSTEM_RADIOBUTTON);
+    option.State |= STATE_SYSTEM_FOCUSABLE;
     if (kind == selected) option.State |= STATE_SYSTEM_CHECKED;
+    if (focused && kind == FocusedOption(settings_.BgmKind)) option.State |= STATE_SYSTEM_FOCUSED;
     option.DefaultAction = TextOf(Text::CheckAction, language_);
     option.Act = [this, kind] { Img_BGM_MouseDown(kind); };
     tree.Parts.push_back(option);
@@ -93,15 +110,34 @@ rt::AccessibleTree Zentrope_P::DescribeMusicFrame() {
 
 rt::AccessibleTree Zentrope_P::DescribeDisplayFrame() {
   rt::AccessibleTree tree = FrameGroup(Pic_D, lbl16);
+  const DialogStop stop = FocusedStop();
   for (int index = 0; index < 2; ++index) {
     rt::AccessibleItem box = PictureAndLabel(*Img_Disp[index], *lbl_Disp[index], ROLE_SYSTEM_CHECKBUTTON);
+    box.State |= STATE_SYSTEM_FOCUSABLE;
     const bool on = SwitchShownOn(index);
     if (on) box.State |= STATE_SYSTEM_CHECKED;
+    if (stop == (index == 0 ? DialogStop::KeepResolution : DialogStop::AnyInputEnds))
+      box.State |= STATE_SYSTEM_FOCUSED;
     box.DefaultAction = TextOf(on ? Text::UncheckAction : Text::CheckAction, language_);
     box.Act = [this, index] { Img_Disp_MouseDown(index); };
     tree.Parts.push_back(box);
   }
   return tree;
+}
+
+// Whichever of the two frames has the focus tells which of its parts has it.
+void Zentrope_P::TellReadersOfFocus() {
+  Pic_C.AccessibleFocusMoved();
+  Pic_D.AccessibleFocusMoved();
+}
+
+void Zentrope_P::TellReadersOfChoice() {
+  if (const int kind = SelectedOption(); kind >= 0)
+    rt::TellReaders(EVENT_OBJECT_STATECHANGE, Pic_C.hWnd(), OptionChild(kind));
+}
+
+void Zentrope_P::TellReadersOfSwitch(int index) {
+  rt::TellReaders(EVENT_OBJECT_STATECHANGE, Pic_D.hWnd(), SwitchChild(index));
 }
 
 }  // namespace host

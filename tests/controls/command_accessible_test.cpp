@@ -13,16 +13,18 @@ TEST(CommandForReaders, APushButtonNamedByItsCaptionOrItsOwnNameAndStatedAsItIs)
     const wchar_t* name;
     bool enabled;
     bool focused;
+    bool is_default;
     const wchar_t* read_name;
     long state;
   } cases[] = {
-      {L"OK", L"", true, false, L"OK", STATE_SYSTEM_FOCUSABLE},
-      {L"設定", L"", true, true, L"設定", STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED},
+      {L"OK", L"", true, false, true, L"OK", STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_DEFAULT},
+      {L"設定", L"", true, true, true, L"設定", STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_DEFAULT},
+      {L"Cancel", L"", true, true, false, L"Cancel", STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED},
       // The file button's caption says nothing; its own name does.
-      {L"...", L"Choose the music file", true, false, L"Choose the music file", STATE_SYSTEM_FOCUSABLE},
-      {L"...", L"ﾌｧｲﾙを開く", false, false, L"ﾌｧｲﾙを開く", STATE_SYSTEM_UNAVAILABLE},
+      {L"...", L"Choose the music file", true, false, false, L"Choose the music file", STATE_SYSTEM_FOCUSABLE},
+      {L"...", L"ﾌｧｲﾙを開く", false, false, false, L"ﾌｧｲﾙを開く", STATE_SYSTEM_UNAVAILABLE},
       // A disabled button takes no focus, whatever the window says.
-      {L"ｷｬﾝｾﾙ", L"", false, true, L"ｷｬﾝｾﾙ", STATE_SYSTEM_UNAVAILABLE},
+      {L"ｷｬﾝｾﾙ", L"", false, true, false, L"ｷｬﾝｾﾙ", STATE_SYSTEM_UNAVAILABLE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.read_name);
@@ -32,6 +34,7 @@ TEST(CommandForReaders, APushButtonNamedByItsCaptionOrItsOwnNameAndStatedAsItIs)
     facts.PressAction = L"押す";
     facts.Enabled = c.enabled;
     facts.Focused = c.focused;
+    facts.Default = c.is_default;
     facts.Bounds = {10, 20, 87, 45};
     const rt::AccessibleItem item = DescribeCommand(facts);
     EXPECT_EQ(item.Role, ROLE_SYSTEM_PUSHBUTTON);

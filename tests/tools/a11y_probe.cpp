@@ -11,10 +11,11 @@
 //                                         first object named NAME, in the
 //                                         tree's order (NAME as UTF-8 hex
 //                                         after "hex:" for other than ASCII)
-//   a11y_probe events TITLE MS            for MS milliseconds, the focus and
-//                                         state-change events of the
-//                                         window's process as a reader gets
-//                                         them, one line each,
+//   a11y_probe events TITLE MS [UNTIL]    for MS milliseconds, or until a
+//                                         line holds UNTIL (1 if none did),
+//                                         the focus and state-change events
+//                                         of the window's process as a
+//                                         reader gets them, one line each,
 //                                         "focus|state: role | name | states | ..."
 //                                         after a line "listening"
 // Text is printed as UTF-8, whatever the ANSI code page.
@@ -83,6 +84,12 @@ std::string FromHex(const char* hex) {
     out.push_back(static_cast<char>(std::strtoul(pair, nullptr, 16)));
   }
   return out;
+}
+
+// A name given on the command line: UTF-8 hex after "hex:", plain ASCII
+// otherwise (the command line goes through the ANSI code page).
+std::string Argument(const char* text) {
+  return std::strncmp(text, "hex:", 4) == 0 ? FromHex(text + 4) : std::string(text);
 }
 
 VARIANT ChildId(long id) {
@@ -216,24 +223,44 @@ int DoDefaultAction(HWND window, const std::string& name) {
   return result;
 }
 
-DWORD g_listened_process = 0;
+struct Event {
+  DWORD event;
+  HWND window;
+  LONG object_id;
+  LONG child_id;
+};
 
-// A reader's view of an event: the object it names, read at once.
+// Filled by the hook, read out in order by the loop.
+std::vector<Event> g_events;
+
+// NOTE: reading an object sends the window a message and waits; while it
+// waits, the next event's hook runs inside it. Events are only noted here
+// and read one after another, in the order they came.
 void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object_id, LONG child_id, DWORD, DWORD) {
+  g_events.push_back({event, window, object_id, child_id});
+}
+
+// A reader's view of an event: the object it names, read at once; the line
+// printed.
+std::string PrintEvent(const Event& event) {
   IAccessible* object = nullptr;
   VARIANT child;
   VariantInit(&child);
-  if (FAILED(AccessibleObjectFromEvent(window, object_id, child_id, &object, &child)) || !object) return;
+  if (FAILED(AccessibleObjectFromEvent(event.window, event.object_id, event.child_id, &object, &child)) || !object)
+    return std::string();
   const Node node = {object, child.vt == VT_I4 ? child.lVal : CHILDID_SELF, 0};
-  std::printf("%s: %s\n", event == EVENT_OBJECT_FOCUS ? "focus" : "state", Describe(node).c_str());
+  const std::string line = std::string(event.event == EVENT_OBJECT_FOCUS ? "focus" : "state") + ": " + Describe(node);
+  std::printf("%s\n", line.c_str());
   std::fflush(stdout);
   object->Release();
+  return line;
 }
 
-int ListenToEvents(HWND window, DWORD milliseconds) {
-  GetWindowThreadProcessId(window, &g_listened_process);
-  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_STATECHANGE, nullptr, OnEvent,
-                                       g_listened_process, 0, WINEVENT_OUTOFCONTEXT);
+int ListenToEvents(HWND window, DWORD milliseconds, const std::string& until) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_STATECHANGE, nullptr, OnEvent, process, 0,
+                                       WINEVENT_OUTOFCONTEXT);
   if (!hook) return 1;
   std::printf("listening\n");
   std::fflush(stdout);
@@ -242,9 +269,20 @@ int ListenToEvents(HWND window, DWORD milliseconds) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    // Events that come while one is read are appended and read in turn.
+    for (size_t i = 0; i < g_events.size(); ++i) {
+      const Event event = g_events[i];
+      if (event.event != EVENT_OBJECT_FOCUS && event.event != EVENT_OBJECT_STATECHANGE) continue;
+      const std::string line = PrintEvent(event);
+      if (!until.empty() && line.find(until) != std::string::npos) {
+        UnhookWinEvent(hook);
+        return 0;
+      }
+    }
+    g_events.clear();
   }
   UnhookWinEvent(hook);
-  return 0;
+  return until.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -252,9 +290,9 @@ int ListenToEvents(HWND window, DWORD milliseconds) {
 int main(int argc, char** argv) {
   const bool tree = argc == 4 && std::strcmp(argv[1], "tree") == 0;
   const bool act = argc == 5 && std::strcmp(argv[1], "do") == 0;
-  const bool events = argc == 4 && std::strcmp(argv[1], "events") == 0;
+  const bool events = (argc == 4 || argc == 5) && std::strcmp(argv[1], "events") == 0;
   if (!tree && !act && !events) {
-    std::fprintf(stderr, "usage: a11y_probe tree TITLE TIMEOUT_MS | do TITLE NAME TIMEOUT_MS | events TITLE MS\n");
+    std::fprintf(stderr, "usage: a11y_probe tree TITLE TIMEOUT_MS | do TITLE NAME TIMEOUT_MS | events TITLE MS [UNTIL]\n");
     return 2;
   }
   HWND window = WaitWindow(argv[2], events ? 10000 : std::strtoul(argv[tree ? 3 : 4], nullptr, 0));
@@ -264,10 +302,9 @@ int main(int argc, char** argv) {
   if (tree) {
     result = PrintTree(window);
   } else if (events) {
-    result = ListenToEvents(window, std::strtoul(argv[3], nullptr, 0));
+    result = ListenToEvents(window, std::strtoul(argv[3], nullptr, 0), argc == 5 ? Argument(argv[4]) : std::string());
   } else {
-    const char* name = argv[3];
-    result = DoDefaultAction(window, std::strncmp(name, "hex:", 4) == 0 ? FromHex(name + 4) : std::string(name));
+    result = DoDefaultAction(window, Argument(argv[3]));
   }
   CoUninitialize();
   return result;
