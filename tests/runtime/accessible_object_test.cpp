@@ -234,7 +234,7 @@ class AccessibleForm : public RunTimeTest {
       rt::AccessibleItem option;
       option.Role = ROLE_SYSTEM_RADIOBUTTON;
       option.Name = L"None";
-      option.State = available_ ? 0 : STATE_SYSTEM_UNAVAILABLE;
+      option.State = (available_ ? 0 : STATE_SYSTEM_UNAVAILABLE) | (option_focused_ ? STATE_SYSTEM_FOCUSED : 0);
       option.Act = [this] { ++acted_; };
       tree.Parts.push_back(option);
       tree.Parts.push_back(rt::WindowPart(repeat_.ControlWindow()));
@@ -261,8 +261,44 @@ class AccessibleForm : public RunTimeTest {
   rt::Form form_{L"accessible-form"};
   rt::ComboBox repeat_{form_};
   bool available_ = true;
+  bool option_focused_ = false;
   int acted_ = 0;
 };
+
+// The focus events of this thread's windows, as a hook outside the windows'
+// context gets them.
+std::vector<std::pair<HWND, LONG>> g_focus_events;
+
+void CALLBACK NoteFocusEvent(HWINEVENTHOOK, DWORD, HWND window, LONG object_id, LONG child_id, DWORD, DWORD) {
+  if (object_id == OBJID_CLIENT) g_focus_events.push_back({window, child_id});
+}
+
+// A part that has the focus is told once the message at hand is done, once
+// however often it moved meanwhile, and only while its window has the focus.
+TEST_F(AccessibleForm, TellsReadersWhichPartHasTheFocusOnceTheMessageAtHandIsDone) {
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, NoteFocusEvent,
+                                       GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  SetFocus(form_.hWnd());
+  ASSERT_EQ(GetFocus(), form_.hWnd());
+  rt::PumpMessagesFor(0);
+  g_focus_events.clear();
+
+  option_focused_ = true;
+  form_.AccessibleFocusMoved();
+  form_.AccessibleFocusMoved();
+  EXPECT_TRUE(g_focus_events.empty());
+  rt::PumpMessagesFor(0);
+  EXPECT_EQ(g_focus_events, (std::vector<std::pair<HWND, LONG>>{{form_.hWnd(), 1}}));
+
+  // The focus gone elsewhere by then: nothing to tell.
+  g_focus_events.clear();
+  form_.AccessibleFocusMoved();
+  SetFocus(nullptr);
+  rt::PumpMessagesFor(0);
+  EXPECT_TRUE(g_focus_events.empty());
+  UnhookWinEvent(hook);
+}
 
 TEST_F(AccessibleForm, RunsADefaultActionFromItsMessagesAsTheWindowIsThen) {
   IAccessible* object = ObjectOf(form_.hWnd());
