@@ -235,7 +235,8 @@ void Zentrope_P::Img_BGM_MouseDown(int index) {
   ShowKeyboardFocus();
 }
 
-// A mouse button pressed over a display switch's picture or its label.
+// A mouse button pressed over a display switch's picture or its label, or
+// Space on the switch.
 void Zentrope_P::Img_Disp_MouseDown(int index) {
   bool& on = index == 0 ? settings_.KeepResolution : settings_.AnyInputEnds;
   on = !on;

@@ -498,7 +498,7 @@ TEST_F(SettingsDialog, TabAndShiftTabGoThroughEveryStopInReadingOrder) {
     // The buttons show the focus in their own pictures.
     dialog.FocusStop(Stop::Set);
     EXPECT_EQ(dialog.SetButton().State().State, controls::ButtonState::Focused);
-    EXPECT_EQ(dialog.Loaded(), true);
+    EXPECT_TRUE(dialog.Loaded());
     EXPECT_FALSE(std::ifstream(rt::ToAnsi(ini_)).good()) << "a key wrote the settings";
     dialog.Unload();
   }
