@@ -221,3 +221,15 @@ class DialogForReaders(SessionTestCase):
         self.assertEqual(self.wait_exit(host, 10), 0)
         self.assertEqual(self.ini_values(), {"BGM区分": "0", "BGMﾘﾋﾟｰﾄ": "3", "BGMﾌｧｲﾙ": "",
                                              "KeepResolution": "0", "AnyInputEnds": "1"})
+
+    def test_without_oleacc_the_dialog_works_as_before_and_readers_get_the_systems_view(self):
+        overrides = self.session.env.get("WINEDLLOVERRIDES", "")
+        no_oleacc = dict(WESTERN, WINEDLLOVERRIDES=(overrides + ";" if overrides else "") + "oleacc=")
+        host = self.open_dialog(no_oleacc)
+        rc, out = self.probe("tree", DIALOG, "5000")
+        self.assertEqual(rc, 0, out)
+        self.assertTrue(out.startswith("client | <3D_Zentrope>"), out)
+        self.assertNotIn("radio button", out)
+        self.session.xdotool("key", "Return")  # Enter on the options is OK
+        self.assertEqual(self.wait_exit(host, 10), 0)
+        self.assertEqual(self.ini_values()["KeepResolution"], "0")
