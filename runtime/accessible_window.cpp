@@ -7,6 +7,9 @@ namespace rt {
 
 namespace {
 
+// RegisterWindowMessage gives numbers from here on.
+const UINT kFirstRegisteredMessage = 0xC000;
+
 // Posted to the window with the child id whose default action is to run.
 UINT ActionMessage() { return RegisterWindowMessageW(L"Zentrope.AccessibleAction"); }
 
@@ -17,24 +20,29 @@ UINT FocusMessage() { return RegisterWindowMessageW(L"Zentrope.AccessibleFocus")
 
 bool AccessibleWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
   if (!Describe) return false;
+  if (message == WM_GETOBJECT) return AnswerObjectRequest(window, wparam, lparam, result);
+  // Only registered messages are ours: no atom is looked up for the others.
+  if (message < kFirstRegisteredMessage) return false;
   if (message == ActionMessage()) {
     RunAction(static_cast<long>(wparam));
-    result = 0;
-    return true;
-  }
-  if (message == FocusMessage()) {
+  } else if (message == FocusMessage()) {
     focus_told_soon_ = false;
     TellFocusedPart(window);
-    result = 0;
-    return true;
+  } else {
+    return false;
   }
-  if (message != WM_GETOBJECT || static_cast<DWORD>(lparam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
+  result = 0;
+  return true;
+}
+
+bool AccessibleWindow::AnswerObjectRequest(HWND window, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  if (static_cast<DWORD>(lparam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
   if (!object_) {
     object_ = new AccessibleObject(
         window, [this] { return Describe(); },
         [window](long child) { PostMessageW(window, ActionMessage(), static_cast<WPARAM>(child), 0); });
   }
-  result = AnswerObjectRequest(wparam, object_);
+  result = rt::AnswerObjectRequest(wparam, object_);
   return result != 0;
 }
 

@@ -35,6 +35,7 @@ class AccessibleWindow {
   void Release();
 
  private:
+  bool AnswerObjectRequest(HWND window, WPARAM wparam, LPARAM lparam, LRESULT& result);
   void RunAction(long child);
   void TellFocusedPart(HWND window);
 
