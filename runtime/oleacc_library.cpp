@@ -9,6 +9,7 @@ namespace {
 using LresultFromObjectCall = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
 using CreateStdAccessibleObjectCall = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using AccessibleObjectFromWindowCall = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+using CoInitializeExCall = HRESULT(WINAPI*)(LPVOID, DWORD);
 
 struct Oleacc {
   bool tried = false;
@@ -26,15 +27,30 @@ Call Function(HMODULE module, const char* name) {
   return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
+HMODULE LoadSystemLibrary(const wchar_t* name) {
+  wchar_t folder[MAX_PATH] = {};
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
+}
+
+// The objects are handed to readers through COM, which the thread that
+// answers them must have joined, as a single-threaded apartment so that the
+// readers' calls come in through its messages. The thread stays in it to
+// the end of the process, as long as a reader may hold an object.
+void JoinComApartment() {
+  HMODULE ole32 = LoadSystemLibrary(L"ole32.dll");  // already there for oleacc
+  if (!ole32) return;
+  if (auto join = Function<CoInitializeExCall>(ole32, "CoInitializeEx")) join(nullptr, COINIT_APARTMENTTHREADED);
+}
+
+// Called on the thread of the windows that answer readers.
 const Oleacc& LoadedOleacc() {
   if (g_oleacc.tried) return g_oleacc;
   g_oleacc.tried = true;
-  wchar_t folder[MAX_PATH] = {};
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return g_oleacc;
-  const std::wstring path = std::wstring(folder, length) + L"\\oleacc.dll";
-  HMODULE module = LoadLibraryW(path.c_str());
+  HMODULE module = LoadSystemLibrary(L"oleacc.dll");
   if (!module) return g_oleacc;
+  JoinComApartment();
   g_oleacc.lresult_from_object = Function<LresultFromObjectCall>(module, "LresultFromObject");
   g_oleacc.create_std_accessible_object =
       Function<CreateStdAccessibleObjectCall>(module, "CreateStdAccessibleObject");

@@ -1,7 +1,9 @@
 // The calls of oleacc.dll the run time answers screen readers with. The DLL
 // is loaded by its full path in the system folder when first needed, never
 // imported: the programs import only DLLs every Windows has in its known
-// set, and a system without it simply has no screen-reader support.
+// set, and a system without it simply has no screen-reader support. Loading
+// it also puts the calling thread into a COM apartment, which handing
+// objects to readers needs.
 #pragma once
 
 #include <windows.h>
