@@ -12,7 +12,8 @@
 //                                         tree's order (NAME as UTF-8 hex
 //                                         after "hex:" for other than ASCII)
 //   a11y_probe events TITLE MS [UNTIL]    for MS milliseconds, or until a
-//                                         line holds UNTIL (1 if none did),
+//                                         line holds UNTIL (given as NAME
+//                                         is; exit code 1 if none did),
 //                                         the focus and state-change events
 //                                         of the window's process as a
 //                                         reader gets them, one line each,
