@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "command_accessible.h"
 #include "command_layout.h"
 #include "command_paint.h"
 #include "conversions.h"
@@ -44,6 +45,7 @@ Command::Command(rt::Container& parent, const StatePictures& pictures)
     line->SetVisible(false);
   }
   TmrMouse.Tick = [this] { PollMouse(); };
+  AccessibleContent() = [this] { return DescribeForReaders(); };
 }
 
 Command::~Command() {
@@ -149,10 +151,29 @@ void Command::OnGotFocus() { Apply(HandleButtonEvent(state_, ButtonEvent::FocusG
 void Command::OnLostFocus() { Apply(HandleButtonEvent(state_, ButtonEvent::FocusLost)); }
 
 LRESULT Command::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  // A disabled button ignores the mouse: its press takes no focus either.
-  if (message == WM_LBUTTONDOWN && !state_.Enabled) return rt::Container::HandleMessage(message, wparam, lparam);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      // A disabled button ignores the mouse: its press takes no focus either.
+      if (!state_.Enabled) return rt::Container::HandleMessage(message, wparam, lparam);
+      break;
+    case WM_GETDLGCODE: {
+      // Asks for its click keys before the form's own use of them.
+      const MSG* key = reinterpret_cast<const MSG*>(lparam);
+      if (key && key->message == WM_KEYDOWN && IsClickKey(key->wParam)) return DLGC_WANTMESSAGE;
+      break;
+    }
+    case WM_KEYDOWN:
+      // Held down, the key clicks once.
+      if (IsClickKey(wparam) && !(lparam & (1 << 30))) {
+        if (!EventsSuppressed()) Apply(HandleButtonEvent(state_, ButtonEvent::ClickKey));
+        return 0;
+      }
+      break;
+  }
   return rt::UserControl::HandleMessage(message, wparam, lparam);
 }
+
+bool Command::IsClickKey(WPARAM key) const { return state_.Enabled && (key == VK_SPACE || key == VK_RETURN); }
 
 void Command::OnMouseDown(int button, int, double, double) {
   Apply(HandleButtonEvent(state_, button == rt::kLeftButton ? ButtonEvent::LeftPress : ButtonEvent::OtherPress));
@@ -174,6 +195,24 @@ void Command::Apply(const Reaction& reaction) {
   if (reaction.Paint) PaintState(*reaction.Paint);
   // Last: the handler may close the dialog and with it this button's window.
   if (reaction.Click && Click) Click();
+}
+
+// A reader's press does what a click does: Click, while the button is enabled.
+rt::AccessibleTree Command::DescribeForReaders() {
+  CommandFacts facts;
+  facts.Caption = LblMsg.Caption();
+  facts.Name = AccessibleName;
+  facts.PressAction = PressActionText;
+  facts.Enabled = state_.Enabled;
+  facts.Focused = hWnd() && GetFocus() == hWnd();
+  facts.Default = IsDefault;
+  if (hWnd()) GetWindowRect(hWnd(), &facts.Bounds);
+  rt::AccessibleTree tree;
+  tree.Self = DescribeCommand(facts);
+  tree.Self.Act = [this] {
+    if (state_.Enabled && Click) Click();
+  };
+  return tree;
 }
 
 void Command::PollMouse() {

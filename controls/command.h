@@ -1,6 +1,7 @@
 // The skinned command button: a user control that draws a gradient and the
 // frame of one of six state pictures, follows mouse, focus and the left
-// button through its state table, and raises Click.
+// button through its state table, and raises Click, for a click or for
+// Space or Enter while it has the focus.
 #pragma once
 
 #include <windows.h>
@@ -44,6 +45,13 @@ class Command : public rt::UserControl {
   // Raised as the last step of a release; the handler may destroy the button.
   std::function<void()> Click;
 
+  // For screen readers: a name where the caption says too little (empty:
+  // the caption), and the default action's text in the dialog's language.
+  std::wstring AccessibleName;
+  std::wstring PressActionText = L"Press";
+  // Whether Enter anywhere in its dialog presses it, which readers tell.
+  bool IsDefault = false;
+
   // For tests and the dialog: the state as the table sees it.
   const CommandState& State() const { return state_; }
   uint8_t FirstRun() const { return first_run_; }
@@ -69,7 +77,9 @@ class Command : public rt::UserControl {
   void ShowEnabledLook();
   void ApplyNormalLook();
   void PollMouse();
+  bool IsClickKey(WPARAM key) const;
   void Apply(const Reaction& reaction);
+  rt::AccessibleTree DescribeForReaders();
   int RoundedWidth() const;
   int RoundedHeight() const;
 

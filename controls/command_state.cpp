@@ -83,6 +83,9 @@ Reaction HandleButtonEvent(CommandState& state, ButtonEvent event) {
       return OnFocusLost(state);
     case ButtonEvent::PollElsewhere:
       return OnPollElsewhere(state);
+    case ButtonEvent::ClickKey:
+      // A click as the mouse's, with the look the focus already gives.
+      return Reaction{std::nullopt, true};
   }
   return {};
 }

@@ -26,6 +26,7 @@ enum class ButtonEvent : uint8_t {
   FocusGained,
   FocusLost,
   PollElsewhere,  // the mouse-leave poll found another window under the cursor
+  ClickKey,       // Space or Enter pressed on the focused button
 };
 
 struct CommandState {

@@ -1,6 +1,9 @@
 #include "combo_box.h"
 
+#include <oleacc.h>
+
 #include "container.h"
+#include "labelled_proxy.h"
 
 namespace rt {
 
@@ -65,6 +68,32 @@ void ComboBox::CreateIn(HWND parent_window) {
   for (const std::wstring& item : items_)
     SendMessageW(window_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   SetWindowTextW(window_, text_.c_str());
+  Subclass();
+}
+
+void ComboBox::Subclass() {
+  COMBOBOXINFO info = {};
+  info.cbSize = sizeof info;
+  if (GetComboBoxInfo(window_, &info) && info.hwndItem) edit_ = info.hwndItem;
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  combo_proc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
+  if (!edit_) return;
+  SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  edit_proc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
+}
+
+LRESULT CALLBACK ComboBox::SubclassProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* self = reinterpret_cast<ComboBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wparam, lparam);
+  const bool edit = window == self->edit_;
+  if (message == WM_GETOBJECT) {
+    const long role = edit ? ROLE_SYSTEM_TEXT : ROLE_SYSTEM_COMBOBOX;
+    if (LRESULT answer = AnswerLabelledObjectRequest(window, wparam, lparam, self->accessible_name_, role))
+      return answer;
+  }
+  return CallWindowProcW(edit ? self->edit_proc_ : self->combo_proc_, window, message, wparam, lparam);
 }
 
 }  // namespace rt

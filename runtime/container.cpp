@@ -281,6 +281,7 @@ bool Container::HandleSetCursor(LPARAM lparam) {
 }
 
 LRESULT Container::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (LRESULT answer = 0; accessible_.HandleMessage(window_, message, wparam, lparam, answer)) return answer;
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
@@ -337,6 +338,7 @@ LRESULT CALLBACK Container::WindowProc(HWND window, UINT message, WPARAM wparam,
     self->mouse_target_ = nullptr;
     self->mouse_on_self_ = false;
     self->ReleaseImage();
+    self->accessible_.Release();
     self->OnWindowGone();
     return DefWindowProcW(window, message, wparam, lparam);
   }

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "accessible_window.h"
 #include "font.h"
 #include "gdi_scope.h"
 
@@ -67,6 +68,11 @@ class Container {
   void RemoveTimer(Timer* timer);
   void InvalidatePixels(const RECT& area);
 
+  // What a screen reader is told of this window (see AccessibleWindow).
+  std::function<AccessibleTree()>& AccessibleContent() { return accessible_.Describe; }
+  // The focus has moved among the windowless parts; readers are told soon.
+  void AccessibleFocusMoved() { accessible_.FocusMoved(window_); }
+
  protected:
   // Mouse events with the position in this container's scale.
   virtual void OnMouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
@@ -118,6 +124,7 @@ class Container {
   std::vector<Timer*> timers_;
   Windowless* mouse_target_ = nullptr;  // the control that got the press
   bool mouse_on_self_ = false;          // the press went to the container
+  AccessibleWindow accessible_;
 };
 
 }  // namespace rt

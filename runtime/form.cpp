@@ -109,7 +109,8 @@ bool Form::PreviewKey(const MSG& message) {
     const LRESULT wants = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
                                        reinterpret_cast<LPARAM>(&message));
     if (wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) return false;
-    return !form->EventsSuppressed() && form->OnKeyPreview(static_cast<int>(message.wParam));
+    const bool repeated = (message.lParam & (1 << 30)) != 0;
+    return !form->EventsSuppressed() && form->OnKeyPreview(static_cast<int>(message.wParam), repeated);
   }
   return false;
 }
@@ -204,6 +205,12 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_ENDSESSION:
       if (wparam) Unload(UnloadMode::WindowsSession);
       return 0;
+    case WM_ACTIVATE: {
+      // The system's handling first: it puts the focus on the form itself.
+      const LRESULT result = Container::HandleMessage(message, wparam, lparam);
+      if (!EventsSuppressed()) OnActivate(LOWORD(wparam) != WA_INACTIVE);
+      return result;
+    }
   }
   return Container::HandleMessage(message, wparam, lparam);
 }

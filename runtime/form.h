@@ -61,9 +61,13 @@ class Form : public Container {
   virtual void OnLoad() {}
   virtual void OnQueryUnload(bool& /*cancel*/, UnloadMode /*mode*/) {}
   virtual void OnUnload(bool& /*cancel*/) {}
-  // A key pressed while the form or one of its controls has the focus; true
-  // when the form handled it and the control is not to see it.
-  virtual bool OnKeyPreview(int /*key_code*/) { return false; }
+  // A key pressed while the form or one of its controls has the focus
+  // (`repeated`: held down since the last press); true when the form
+  // handled it and the control is not to see it.
+  virtual bool OnKeyPreview(int /*key_code*/, bool /*repeated*/) { return false; }
+  // The form's window became the active window or stopped being it. On
+  // activation the focus is already on the form's own window.
+  virtual void OnActivate(bool /*active*/) {}
 
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   bool RaisesResize() const override { return shown_; }

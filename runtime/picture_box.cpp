@@ -12,4 +12,16 @@ void PictureBox::CreateIn(HWND parent_window) {
                         parent_window);
 }
 
+LRESULT PictureBox::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_SETFOCUS:
+      if (GotFocus && !EventsSuppressed()) GotFocus();
+      return 0;
+    case WM_KILLFOCUS:
+      if (LostFocus && !EventsSuppressed()) LostFocus();
+      return 0;
+  }
+  return Container::HandleMessage(message, wparam, lparam);
+}
+
 }  // namespace rt

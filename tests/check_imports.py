@@ -2,9 +2,10 @@
 Windows 7: it imports only Windows 7's KnownDLLs, which the loader takes from
 the system folder whatever lies beside the program (any other DLL, winmm or
 opengl32 for one, the programs load themselves by full path), and of those
-only what the programs call (no COM: neither program decodes pictures or uses
-objects), no API set, and none of the later functions below that the static
-run time could pull in unnoticed.
+only what the programs call (of COM only oleaut32's strings, for the objects
+the host's settings dialog answers screen readers with; oleacc itself is
+loaded at run time), no API set, and none of the later functions below that
+the static run time could pull in unnoticed.
 
     python3 check_imports.py BINARY
 """
@@ -26,7 +27,7 @@ KNOWN_DLLS = {
 # Of those, what the programs may call.
 ALLOWED = {
     "kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "advapi32.dll", "shell32.dll",
-    "comdlg32.dll", "shlwapi.dll",
+    "comdlg32.dll", "shlwapi.dll", "oleaut32.dll",
 }
 assert ALLOWED <= KNOWN_DLLS
 

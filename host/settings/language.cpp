@@ -24,6 +24,13 @@ const TextInBoth kTexts[] = {
     {Text::FileFilterName, L"BGMﾌｧｲﾙ (MP3 WAV)", L"Music files (MP3, WAV)"},
     {Text::FileNameNotKept, L"このﾌｧｲﾙ名はこのｼｽﾃﾑでは保存できません。\nﾌｧｲﾙ名を変えるか、別のﾌｧｲﾙを選んでください。",
      L"This file's name cannot be kept on this system.\nRename the file, or choose another one."},
+    {Text::DisplayHeading, L"画面", L"Display"},
+    {Text::KeepResolution, L"画面の解像度を変えない", L"Keep the screen's resolution"},
+    {Text::AnyInputEnds, L"キーやマウスで終了", L"Any key or the mouse ends it"},
+    {Text::PressAction, L"押す", L"Press"},
+    {Text::CheckAction, L"チェックする", L"Check"},
+    {Text::UncheckAction, L"チェックを外す", L"Uncheck"},
+    {Text::JumpAction, L"ジャンプ", L"Jump"},
 };
 
 }  // namespace

@@ -30,6 +30,14 @@ enum class Text {
   FileDialogTitle,  // the open-file dialog's title
   FileFilterName,   // the name of the open-file dialog's one filter
   FileNameNotKept,  // the message for a chosen file whose name the code page cannot hold
+  DisplayHeading,   // the heading of the display frame
+  KeepResolution,   // on/off box: no display switch for a run
+  AnyInputEnds,     // on/off box: any key, button or real mouse movement ends a run
+  // What a screen reader says a control's default action is.
+  PressAction,      // a button
+  CheckAction,      // a music option, or a display switch that is off
+  UncheckAction,    // a display switch that is on
+  JumpAction,       // the maker's web page address
 };
 
 const wchar_t* TextOf(Text text, Language language);

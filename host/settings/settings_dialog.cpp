@@ -53,6 +53,19 @@ void SetUpLabel(rt::Label& label, const rt::Font& font, double left, double top,
   if (sized_to_text) label.SetAutoSize(true);
 }
 
+// A frame of the dialog, the form's width less its margins, with its framed
+// heading at its top left.
+void SetUpFrame(rt::PictureBox& frame, rt::Shape& heading_box, rt::Label& heading, const rt::Font& font, double top,
+                double height) {
+  frame.Move(180, top, 7035, height);
+  frame.Border = true;
+  frame.SetBackColor(RGB(224, 224, 224));
+  frame.SetFont(font);
+  heading_box.Move(300, 300, 1695, 315);
+  SetUpLabel(heading, font, 300, 360, 1665, 195, kBlack, false);
+  heading.SetAlignment(rt::Alignment::Center);
+}
+
 // Half a sine wave of brightness, one line per pixel row, over a surface in pixels.
 template <class RowColour>
 void PaintSineRows(rt::Container& surface, RowColour colour) {
@@ -77,16 +90,10 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
   hand_cursor_ = LoadCursorW(rt::ProgramInstance(), MAKEINTRESOURCEW(IDC_URL_HAND));
   SetBackColor(RGB(128, 128, 128));
   SetFont(font_);
-  SetClientSizeTwips(7440, 3645);
+  SetClientSizeTwips(7440, 5340);
 
   // Positions in twips; drawing afterwards in pixels.
-  Pic_C.Move(180, 240, 7035, 2475);
-  Pic_C.Border = true;
-  Pic_C.SetBackColor(RGB(224, 224, 224));
-  Pic_C.SetFont(font_);
-  Shape3.Move(300, 300, 1695, 315);
-  SetUpLabel(lbl15, font_, 300, 360, 1665, 195, kBlack, false);
-  lbl15.SetAlignment(rt::Alignment::Center);
+  SetUpFrame(Pic_C, Shape3, lbl15, font_, 240, 2475);
   Img_BGM1.Move(420, 840, 195, 195);
   SetUpLabel(lbl_BGM1, font_, 660, 840, 645, 195, kBlack, true);
   BGM_Repeat.Move(1680, 780, 615, 300);
@@ -101,16 +108,21 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
   SetUpLabel(lbl_Fname, font_, 1080, 1740, 5595, 495, kBlack, false);
   lbl_Fname.SetBorder(true);
   lbl_Fname.SetWordWrap(true);
-  SetUpLabel(lbl7, font_, 180, 2880, 2475, 195, kWhite, true);
+  SetUpFrame(Pic_D, Shape4, lbl16, font_, 2835, 1575);
+  Img_Disp0.Move(420, 840, 195, 195);
+  SetUpLabel(lbl_Disp0, font_, 660, 840, 645, 195, kBlack, true);
+  Img_Disp1.Move(420, 1140, 195, 195);
+  SetUpLabel(lbl_Disp1, font_, 660, 1140, 645, 195, kBlack, true);
+  SetUpLabel(lbl7, font_, 180, 4575, 2475, 195, kWhite, true);
   rt::Font underlined = font_;
   underlined.Underline = true;
-  SetUpLabel(lbl_URL, font_, 180, 3120, 3105, 195, kWhite, true);
+  SetUpLabel(lbl_URL, font_, 180, 4815, 3105, 195, kWhite, true);
   lbl_URL.SetFont(underlined);
   lbl_URL.SetCaption(kMakerUrl);
   lbl_URL.MouseIcon = hand_cursor_;
-  Cmd_Set.Move(4860, 2940, 1155, 375);
+  Cmd_Set.Move(4860, 4635, 1155, 375);
   Cmd_Set.SetStoredProperties(ButtonDesign(TextOf(Text::Set, language_), font_, GetFont()));
-  Cmd_Can.Move(6060, 2940, 1155, 375);
+  Cmd_Can.Move(6060, 4635, 1155, 375);
   Cmd_Can.SetStoredProperties(ButtonDesign(TextOf(Text::Cancel, language_), font_, GetFont()));
   Img_Ra0.Move(8040, 300, 180, 180);
   Img_Ra0.SetPicture(ResourceBitmap(IDB_OPTION_UNSELECTED));
@@ -118,15 +130,25 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
   Img_Ra1.SetPicture(ResourceBitmap(IDB_OPTION_SELECTED));
   SetScaleMode(rt::ScaleMode::Pixels);
   Pic_C.SetScaleMode(rt::ScaleMode::Pixels);
+  Pic_D.SetScaleMode(rt::ScaleMode::Pixels);
 
   for (int i = 0; i < 3; ++i) {
     Img_BGM[i]->MouseDown = [this, i](int, int, double, double) { Img_BGM_MouseDown(i); };
     lbl_BGM[i]->MouseDown = [this, i](int, int, double, double) { Img_BGM_MouseDown(i); };
   }
+  for (int i = 0; i < 2; ++i) {
+    Img_Disp[i]->MouseDown = [this, i](int, int, double, double) { Img_Disp_MouseDown(i); };
+    lbl_Disp[i]->MouseDown = [this, i](int, int, double, double) { Img_Disp_MouseDown(i); };
+  }
+  Pic_C.GotFocus = [this] { ShowKeyboardFocus(); };
+  Pic_D.GotFocus = [this] { ShowKeyboardFocus(); };
+  Pic_C.LostFocus = [this] { Focus_BGM.Surround(nullptr); };
+  Pic_D.LostFocus = [this] { Focus_Disp.Surround(nullptr); };
   Cmd_File.Click = [this] { Cmd_File_Click(); };
   Cmd_Set.Click = [this] { Cmd_Set_Click(); };
   Cmd_Can.Click = [this] { Cmd_Can_Click(); };
   lbl_URL.Click = [this] { lbl_URL_Click(); };
+  SetUpForReaders();
 }
 
 Zentrope_P::~Zentrope_P() {
@@ -138,6 +160,11 @@ int Zentrope_P::SelectedOption() const {
   for (int i = 0; i < 3; ++i)
     if (Img_BGM[i]->GetPicture() && Img_BGM[i]->GetPicture().Handle() == Img_Ra1.GetPicture().Handle()) return i;
   return -1;
+}
+
+bool Zentrope_P::SwitchShownOn(int index) const {
+  const rt::Picture& shown = Img_Disp[index]->GetPicture();
+  return shown && shown.Handle() == Img_Ra1.GetPicture().Handle();
 }
 
 // Load: place the window, start the buttons, show the settings, open.
@@ -155,6 +182,7 @@ void Zentrope_P::OnLoad() {
   BGM_Repeat.SetText(rt::FormatHashHash(settings_.BgmRepeat));
   for (int track = 0; track <= 30; ++track) BGM_Repeat.AddItem(rt::FormatHashHash(track));
   lbl_Fname.SetCaption(settings_.BgmFile);
+  ShowSwitches();
   TakeZoomOrigin();
   ZoomWindowOpen(hWnd());
   rt::SetMousePointer(rt::MousePointer::Default);
@@ -174,23 +202,47 @@ void Zentrope_P::ShowKind(int kind) {
   Img_BGM[kind]->SetPicture(Img_Ra1.GetPicture());
 }
 
-// Resize: the gradients, navy to light in the form and grey in the frame.
+// Each display switch shows the selected picture when it is on.
+void Zentrope_P::ShowSwitches() {
+  const bool on[2] = {settings_.KeepResolution, settings_.AnyInputEnds};
+  for (int i = 0; i < 2; ++i) Img_Disp[i]->SetPicture(on[i] ? Img_Ra1.GetPicture() : Img_Ra0.GetPicture());
+}
+
+// Resize: the gradients, navy to light in the form and grey in both frames.
 void Zentrope_P::OnResize() {
   PaintSineRows(*this, [](int d) { return RGB(d, d, d + 30); });
-  PaintSineRows(Pic_C, [](int d) { return RGB(d + 30, d + 30, d + 30); });
+  const auto grey = [](int d) { return RGB(d + 30, d + 30, d + 30); };
+  PaintSineRows(Pic_C, grey);
+  PaintSineRows(Pic_D, grey);
 }
 
 // Close step, whichever way the dialog closes.
 void Zentrope_P::OnUnload(bool&) { ZoomWindowClose(hWnd()); }
 
-// A mouse button pressed over an option's picture or its label.
+// A mouse button pressed over an option's picture or its label, or an
+// arrow key in the options.
 void Zentrope_P::Img_BGM_MouseDown(int index) {
+  const bool repeat_box_had_focus = FocusedStop() == DialogStop::RepeatBox;
   settings_.BgmKind = static_cast<int16_t>(index);
   Cmd_File.SetEnabled(false);
   BGM_Repeat.SetEnabled(false);
   ShowKind(index);
   if (RepeatBoxEnabledFor(index)) BGM_Repeat.SetEnabled(true);
   if (FileButtonEnabledFor(index)) Cmd_File.SetEnabled(true);
+  // Disabled, the repeat box has dropped the focus, and with it every key:
+  // the keys go on from the options.
+  if (repeat_box_had_focus && !RepeatBoxEnabledFor(index)) FocusStop(DialogStop::MusicOptions);
+  TellReadersOfChoice();
+  ShowKeyboardFocus();
+}
+
+// A mouse button pressed over a display switch's picture or its label, or
+// Space on the switch.
+void Zentrope_P::Img_Disp_MouseDown(int index) {
+  bool& on = index == 0 ? settings_.KeepResolution : settings_.AnyInputEnds;
+  on = !on;
+  ShowSwitches();
+  TellReadersOfSwitch(index);
 }
 
 void Zentrope_P::Cmd_File_Click() {
@@ -212,16 +264,110 @@ void Zentrope_P::Cmd_Set_Click() {
   settings_.BgmRepeat = RepeatFromText(BGM_Repeat.Text());
   IniWrite(kSettingsSection, kKeyBgmRepeat, rt::NumberText(settings_.BgmRepeat), settings_file_);
   IniWrite(kSettingsSection, kKeyBgmFile, settings_.BgmFile, settings_file_);
+  WriteDisplaySettings(settings_, settings_file_);
   Unload();
 }
 
 void Zentrope_P::Cmd_Can_Click() { Unload(); }
 
-// Escape anywhere in the dialog is the cancel button; no other key is the
-// dialog's (the buttons take none).
-bool Zentrope_P::OnKeyPreview(int key_code) {
-  if (key_code != VK_ESCAPE) return false;
-  Cmd_Can_Click();
+// The dialog's keys, wherever the focus is, unless the focused control asks
+// for the key: a focused button takes Space and Enter, an open list Enter
+// and Escape. The repeat box's edit field gets every other key but these.
+bool Zentrope_P::OnKeyPreview(int key_code, bool repeated) {
+  switch (key_code) {
+    case VK_ESCAPE:
+      Cmd_Can_Click();
+      return true;
+    case VK_RETURN:
+      Cmd_Set_Click();
+      return true;
+    case VK_TAB:
+      FocusStop(NextStop(FocusedStop(), GetKeyState(VK_SHIFT) >= 0, AvailableStops()));
+      return true;
+    case VK_UP:
+    case VK_DOWN:
+      return MoveChoice(key_code == VK_DOWN);
+    case VK_SPACE:
+      return ToggleFocusedSwitch(repeated);
+  }
+  return false;
+}
+
+// Leaving, the dialog keeps the stop that has the focus; back, or first
+// shown, it gives the focus to that stop (at first the music options).
+void Zentrope_P::OnActivate(bool active) {
+  if (!active) {
+    if (const DialogStop stop = FocusedStop(); stop != DialogStop::None) focus_kept_ = stop;
+    return;
+  }
+  FocusStop(focus_kept_);
+  if (FocusedStop() == DialogStop::None) FocusStop(DialogStop::MusicOptions);
+}
+
+DialogStop Zentrope_P::FocusedStop() const {
+  HWND focus = GetFocus();
+  if (!focus) return DialogStop::None;
+  if (focus == Pic_C.hWnd()) return DialogStop::MusicOptions;
+  if (focus == Pic_D.hWnd()) return focused_switch_ == 0 ? DialogStop::KeepResolution : DialogStop::AnyInputEnds;
+  // The repeat box's edit field has the focus for it.
+  if (HWND box = BGM_Repeat.ControlWindow(); box && (focus == box || IsChild(box, focus))) return DialogStop::RepeatBox;
+  if (focus == Cmd_File.hWnd()) return DialogStop::FileButton;
+  if (focus == Cmd_Set.hWnd()) return DialogStop::Set;
+  if (focus == Cmd_Can.hWnd()) return DialogStop::Cancel;
+  return DialogStop::None;
+}
+
+void Zentrope_P::FocusStop(DialogStop stop) {
+  HWND window = nullptr;
+  switch (stop) {
+    case DialogStop::None: break;
+    case DialogStop::MusicOptions: window = Pic_C.hWnd(); break;
+    case DialogStop::RepeatBox: window = BGM_Repeat.ControlWindow(); break;
+    case DialogStop::FileButton: window = Cmd_File.hWnd(); break;
+    case DialogStop::KeepResolution:
+    case DialogStop::AnyInputEnds:
+      focused_switch_ = stop == DialogStop::KeepResolution ? 0 : 1;
+      window = Pic_D.hWnd();
+      break;
+    case DialogStop::Set: window = Cmd_Set.hWnd(); break;
+    case DialogStop::Cancel: window = Cmd_Can.hWnd(); break;
+  }
+  if (window) SetFocus(window);
+  // Also from one switch to the other, where the focus stays in Pic_D.
+  ShowKeyboardFocus();
+}
+
+// A disabled control is no stop: the repeat box is off but for the audio CD,
+// the file button but for the file.
+StopsAvailable Zentrope_P::AvailableStops() const {
+  StopsAvailable available;
+  available.RepeatBox = BGM_Repeat.ControlWindow() && IsWindowEnabled(BGM_Repeat.ControlWindow());
+  available.FileButton = Cmd_File.State().Enabled;
+  return available;
+}
+
+// The focus frame around the label of the focused windowless stop, and
+// none elsewhere; the skinned buttons show their focus themselves.
+void Zentrope_P::ShowKeyboardFocus() {
+  const DialogStop stop = FocusedStop();
+  Focus_BGM.Surround(stop == DialogStop::MusicOptions ? lbl_BGM[FocusedOption(settings_.BgmKind)] : nullptr);
+  const bool on_switch = stop == DialogStop::KeepResolution || stop == DialogStop::AnyInputEnds;
+  Focus_Disp.Surround(on_switch ? lbl_Disp[focused_switch_] : nullptr);
+  TellReadersOfFocus();
+}
+
+// Up and Down in the options choose as a press on the option would.
+bool Zentrope_P::MoveChoice(bool down) {
+  if (FocusedStop() != DialogStop::MusicOptions) return false;
+  Img_BGM_MouseDown(OptionAfterArrow(settings_.BgmKind, down));
+  return true;
+}
+
+// Space on a display switch turns it over, once however long it is held.
+bool Zentrope_P::ToggleFocusedSwitch(bool repeated) {
+  const DialogStop stop = FocusedStop();
+  if (stop != DialogStop::KeepResolution && stop != DialogStop::AnyInputEnds) return false;
+  if (!repeated) Img_Disp_MouseDown(focused_switch_);
   return true;
 }
 

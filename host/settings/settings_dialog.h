@@ -1,6 +1,7 @@
 // The settings dialog "<3D_Zentrope>": the kind of background music, the CD
-// track to repeat and the music file, written to the settings file by the set
-// button; cancel and the close box write nothing.
+// track to repeat and the music file, and the two display switches, written
+// to the settings file by the set button; cancel and the close box write
+// nothing.
 #pragma once
 
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "combo_box.h"
 #include "command.h"
+#include "focus_frame.h"
+#include "focus_order.h"
 #include "form.h"
 #include "image.h"
 #include "label.h"
@@ -27,8 +30,16 @@ class Zentrope_P : public rt::Form {
   Zentrope_P(Settings& settings, std::wstring settings_file, Language language = Language::Japanese);
   ~Zentrope_P() override;
 
+  // The stop that has the keyboard focus; for the windowless ones (the
+  // music options and each display switch), which of them within their
+  // frame's window has it.
+  DialogStop FocusedStop() const;
+  // Puts the keyboard focus on a stop and shows it there.
+  void FocusStop(DialogStop stop);
+
   // What the user sees, for tests.
   int SelectedOption() const;  // the kind whose option shows the selected picture; -1 for none
+  bool SwitchShownOn(int index) const;  // display switch 0 (keep resolution) or 1 (any input ends)
   const controls::Command& FileButton() const { return Cmd_File; }
   const controls::Command& SetButton() const { return Cmd_Set; }
   const controls::Command& CancelButton() const { return Cmd_Can; }
@@ -36,28 +47,50 @@ class Zentrope_P : public rt::Form {
   rt::ComboBox& RepeatBox() { return BGM_Repeat; }
   const rt::Label& FileLabel() const { return lbl_Fname; }
   const rt::Label& OptionLabel(int kind) const { return *lbl_BGM[kind]; }
+  const rt::Label& MakerLabel() const { return lbl7; }
   const rt::Label& AddressLabel() const { return lbl_URL; }
+  const rt::Label& SwitchLabel(int index) const { return *lbl_Disp[index]; }
   const rt::PictureBox& Frame() const { return Pic_C; }
+  const rt::PictureBox& DisplayFrame() const { return Pic_D; }
   // Every label and button caption, for tests that look at all texts.
   std::vector<rt::Label*> TextLabels() {
-    return {&lbl15,      &lbl_BGM1, &lbl14, &lbl_BGM0, &lbl_BGM2, &lbl_Fname, &lbl7, &lbl_URL, &Cmd_File.CaptionLabel(),
-            &Cmd_Set.CaptionLabel(), &Cmd_Can.CaptionLabel()};
+    return {&lbl15,  &lbl_BGM1,  &lbl14,     &lbl_BGM0, &lbl_BGM2,
+            &lbl_Fname, &lbl16,  &lbl_Disp0, &lbl_Disp1, &lbl7,
+            &lbl_URL, &Cmd_File.CaptionLabel(), &Cmd_Set.CaptionLabel(), &Cmd_Can.CaptionLabel()};
   }
 
  protected:
   void OnLoad() override;
   void OnResize() override;
   void OnUnload(bool& cancel) override;
-  bool OnKeyPreview(int key_code) override;
+  bool OnKeyPreview(int key_code, bool repeated) override;
+  void OnActivate(bool active) override;
 
  private:
   void PlaceInScreen();
   void ShowKind(int kind);
+  void ShowSwitches();
   void Img_BGM_MouseDown(int index);
+  void Img_Disp_MouseDown(int index);
+  StopsAvailable AvailableStops() const;
+  void ShowKeyboardFocus();
+  bool MoveChoice(bool down);
+  bool ToggleFocusedSwitch(bool repeated);
   void Cmd_File_Click();
   void Cmd_Set_Click();
   void Cmd_Can_Click();
   void lbl_URL_Click();
+
+  // What a screen reader is told of the dialog (settings_dialog_accessible.cpp).
+  void SetUpForReaders();
+  rt::AccessibleTree DescribeDialog();
+  rt::AccessibleTree DescribeMusicFrame();
+  rt::AccessibleTree DescribeDisplayFrame();
+  // The windowless stops tell readers of their focus and their state, as
+  // the system does for windows.
+  void TellReadersOfFocus();
+  void TellReadersOfChoice();
+  void TellReadersOfSwitch(int index);
 
   Settings& settings_;
   std::wstring settings_file_;
@@ -79,6 +112,15 @@ class Zentrope_P : public rt::Form {
   rt::Label lbl_BGM2{Pic_C, TextOf(Text::MusicFile, language_)};
   controls::Command Cmd_File{Pic_C, button_pictures_};
   rt::Label lbl_Fname{Pic_C, L""};
+  rt::FocusFrame Focus_BGM{Pic_C};  // after the labels, so that it is drawn over them
+  rt::PictureBox Pic_D{*this};
+  rt::Shape Shape4{Pic_D};
+  rt::Label lbl16{Pic_D, TextOf(Text::DisplayHeading, language_)};
+  rt::Image Img_Disp0{Pic_D};
+  rt::Label lbl_Disp0{Pic_D, TextOf(Text::KeepResolution, language_)};
+  rt::Image Img_Disp1{Pic_D};
+  rt::Label lbl_Disp1{Pic_D, TextOf(Text::AnyInputEnds, language_)};
+  rt::FocusFrame Focus_Disp{Pic_D};
   rt::Label lbl7{*this, L"Designed by Ostrel Ver.1.0.0"};
   rt::Label lbl_URL{*this, L""};
   controls::Command Cmd_Set{*this, button_pictures_};
@@ -89,6 +131,13 @@ class Zentrope_P : public rt::Form {
   // The option controls by the kind they stand for.
   rt::Image* const Img_BGM[3] = {&Img_BGM0, &Img_BGM1, &Img_BGM2};
   rt::Label* const lbl_BGM[3] = {&lbl_BGM0, &lbl_BGM1, &lbl_BGM2};
+  // The display switches: 0 keeps the resolution, 1 lets any input end a run.
+  rt::Image* const Img_Disp[2] = {&Img_Disp0, &Img_Disp1};
+  rt::Label* const lbl_Disp[2] = {&lbl_Disp0, &lbl_Disp1};
+
+  int focused_switch_ = 0;  // the switch the focus stands on while Pic_D has it
+  // The stop the focus goes back to when the dialog is active again.
+  DialogStop focus_kept_ = DialogStop::MusicOptions;
 };
 
 // The settings dialog of mode "C" over the shared settings, shown modally in

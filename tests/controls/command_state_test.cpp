@@ -71,6 +71,14 @@ const Row kEnabledTable[] = {
     {S::Hover, false, E::PollElsewhere, S::Idle, false, P::Normal, false},
     {S::Focused, false, E::PollElsewhere, S::Focused, false, kNone, false},
     {S::FocusedHover, true, E::PollElsewhere, S::Focused, true, P::Selected, false},
+
+    // Space or Enter on the focused button: a click in every state, Focused
+    // too, with the look and the left button as they are.
+    {S::Unset, false, E::ClickKey, S::Unset, false, kNone, true},
+    {S::Idle, false, E::ClickKey, S::Idle, false, kNone, true},
+    {S::Hover, false, E::ClickKey, S::Hover, false, kNone, true},
+    {S::Focused, false, E::ClickKey, S::Focused, false, kNone, true},
+    {S::FocusedHover, true, E::ClickKey, S::FocusedHover, true, kNone, true},
 };
 
 TEST(CommandStateTable, EnabledButtonFollowsTheTable) {

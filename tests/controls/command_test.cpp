@@ -1,5 +1,7 @@
 #include "command.h"
 
+#include <oleacc.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -301,6 +303,35 @@ TEST_F(CommandControl, NeverInitialisedButtonShowsNoHoverButClicks) {
   EXPECT_EQ(b.State().State, ButtonState::Idle);
 }
 
+// Keys as the keyboard delivers them to the focused button, through the
+// message loop that asks the form first.
+TEST_F(CommandControl, SpaceAndEnterOnTheFocusedButtonClickOnceWithoutAChangeOfLook) {
+  Command& b = form_.Wide;
+  b.Initialize();
+  SetFocus(b.hWnd());
+  ASSERT_EQ(b.State().State, ButtonState::Focused);
+  const struct {
+    WPARAM key;
+    LPARAM flags;  // bit 30: held down since the last press
+    bool enabled;
+    int clicks;
+  } cases[] = {{VK_SPACE, 1, true, 1},  {VK_RETURN, 1, true, 1},         {VK_SPACE, 1 | (1 << 30), true, 0},
+               {VK_RETURN, 1 | (1 << 30), true, 0}, {'A', 1, true, 0},   {VK_DOWN, 1, true, 0},
+               {VK_SPACE, 1, false, 0}, {VK_RETURN, 1, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " " << c.flags << " " << c.enabled);
+    b.SetEnabled(c.enabled);
+    form_.WideClicks = 0;
+    const P look = Painted(b);
+    PostMessageW(b.hWnd(), WM_KEYDOWN, c.key, c.flags);
+    PostMessageW(b.hWnd(), WM_KEYUP, c.key, 0xC0000001);
+    rt::PumpMessagesFor(30);
+    EXPECT_EQ(form_.WideClicks, c.clicks);
+    EXPECT_EQ(Painted(b), look);
+    EXPECT_EQ(b.State().State, ButtonState::Focused);
+  }
+}
+
 TEST_F(CommandControl, TheClickHandlerMayCloseTheForm) {
   ButtonForm other;
   other.Wide.Click = [&] { other.Unload(); };
@@ -312,6 +343,41 @@ TEST_F(CommandControl, TheClickHandlerMayCloseTheForm) {
   EXPECT_FALSE(other.Loaded());
   EXPECT_EQ(other.Wide.hWnd(), nullptr);
   rt::PumpMessagesFor(150);  // no tick reaches the gone button
+}
+
+// Read through oleacc as a screen reader in another process would.
+TEST_F(CommandControl, AReaderPressesItAsAClickDoesWhileItIsEnabled) {
+  CoInitialize(nullptr);
+  Command& b = form_.Wide;
+  b.Initialize();
+  IAccessible* object = nullptr;
+  ASSERT_EQ(AccessibleObjectFromWindow(b.hWnd(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                       reinterpret_cast<void**>(&object)),
+            S_OK);
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  ASSERT_EQ(object->get_accName(self, &name), S_OK);
+  EXPECT_STREQ(name, L"\x8A2D\x5B9A");
+  SysFreeString(name);
+
+  // The press runs from the button's messages, after the reader's call.
+  ASSERT_EQ(object->accDoDefaultAction(self), S_OK);
+  EXPECT_EQ(form_.WideClicks, 0);
+  rt::PumpMessagesFor(0);
+  EXPECT_EQ(form_.WideClicks, 1);
+  EXPECT_EQ(b.State().State, ButtonState::Idle);  // no look of a mouse press
+
+  b.SetEnabled(false);
+  VARIANT state;
+  ASSERT_EQ(object->get_accState(self, &state), S_OK);
+  EXPECT_EQ(state.lVal, STATE_SYSTEM_UNAVAILABLE);
+  EXPECT_EQ(object->accDoDefaultAction(self), DISP_E_MEMBERNOTFOUND);
+  rt::PumpMessagesFor(0);
+  EXPECT_EQ(form_.WideClicks, 1);
+  object->Release();
+  CoUninitialize();
 }
 
 }  // namespace

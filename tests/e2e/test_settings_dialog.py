@@ -23,17 +23,31 @@ FILE_DIALOG_TITLE = "ﾌｧｲﾙを開く"
 ENGLISH_FILE_DIALOG_TITLE = "Choose the music file"
 WESTERN = {"LC_ALL": "C.UTF-8"}  # code page 1252 and an English user interface
 CODE_PAGE = "shift_jis"  # the host runs with the Japanese ANSI code page
+SWITCHES_OFF = {"KeepResolution": "0", "AnyInputEnds": "0"}  # what the set button writes after the music
 
 # Places inside the dialog's client area, in pixels (twips / 15).
 FRAME_INNER = (14, 18)           # Pic_C's inner area, inside its 2-pixel edge
 FRAME_INNER_SIZE = (465, 161)
-SET_BUTTON = (324, 196, 77, 25)
-CANCEL_BUTTON = (404, 196, 77, 25)
+SET_BUTTON = (324, 309, 77, 25)
+CANCEL_BUTTON = (404, 309, 77, 25)
+CLIENT_SIZE = (496, 356)
 # Inside Pic_C's inner area.
 OPTION_IMAGE = {1: (28, 56), 0: (28, 76), 2: (28, 96)}
 OPTION_LABEL = {1: (54, 62), 0: (54, 82), 2: (54, 102)}
 REPEAT_BOX = (112, 52, 41, 20)
 FILE_BUTTON = (40, 116, 29, 25)
+# Pic_D, the display switches' frame, and its switches inside it.
+DISPLAY_INNER = (14, 191)
+SWITCH_IMAGE = {0: (28, 56), 1: (28, 76)}
+SWITCH_LABEL = {0: (54, 62), 1: (54, 82)}
+# The keyboard's stops as the probe's focus and caret tell them: the frames'
+# and the buttons' windows by where they stand in the client area, and on
+# the frames the stop by the caret's row (its top in the client area).
+MUSIC_FRAME_AT = (12, 16)
+DISPLAY_FRAME_AT = (12, 189)
+BUTTON_STOPS = {(54, 134): "file", (324, 309): "set", (404, 309): "cancel"}
+OPTION_ROW = {FRAME_INNER[1] + 56: 1, FRAME_INNER[1] + 76: 0, FRAME_INNER[1] + 96: 2}  # by kind
+SWITCH_ROW = {DISPLAY_INNER[1] + 56: 0, DISPLAY_INNER[1] + 76: 1}
 
 
 def sine_level(y, height):
@@ -90,10 +104,10 @@ class SettingsDialog(SessionTestCase):
         self.origin = (int(info["client_left"]), int(info["client_top"]))
         return host, info
 
-    def click(self, x, y, inside_frame=False):
+    def click(self, x, y, inside_frame=False, frame=FRAME_INNER):
         ox, oy = self.origin
         if inside_frame:
-            ox, oy = ox + FRAME_INNER[0], oy + FRAME_INNER[1]
+            ox, oy = ox + frame[0], oy + frame[1]
         self.session.xdotool("mousemove", str(ox + x), str(oy + y))
         time.sleep(0.15)
         self.session.xdotool("click", "1")
@@ -106,8 +120,14 @@ class SettingsDialog(SessionTestCase):
     def client_pixel(self, image, x, y):
         return image.pixel(self.origin[0] + x, self.origin[1] + y)
 
-    def frame_pixel(self, image, x, y):
-        return self.client_pixel(image, FRAME_INNER[0] + x, FRAME_INNER[1] + y)
+    def frame_pixel(self, image, x, y, frame=FRAME_INNER):
+        return self.client_pixel(image, frame[0] + x, frame[1] + y)
+
+    def shown_selected(self, image, picture_at, frame=FRAME_INNER):
+        """Whether the option picture at that place shows the selected
+        picture's blue centre."""
+        r, g, b = self.frame_pixel(image, picture_at[0] + 6, picture_at[1] + 6, frame)
+        return b > r + 60
 
     def wait_file_dialog(self, present, timeout=10.0):
         """The open-file dialog's window info once it is shown, under its
@@ -117,6 +137,33 @@ class SettingsDialog(SessionTestCase):
             return self.session.wait_class("#32770", timeout)
         rc, _ = self.session.probe("wait-class-gone", "#32770", int(timeout * 1000), timeout=timeout + 30)
         return True if rc == 0 else None
+
+    def focused_stop(self):
+        """The stop that has the keyboard focus: "options:K" (K the kind of
+        the option the focus stands on), "repeat", "file", "switch:I",
+        "set", "cancel"; None without a dialog."""
+        rc, info = self.session.probe("focus", DIALOG)
+        if rc != 0:
+            return None
+        if info["focus_class"] == "Edit" and info["focus_parent_class"] == "ComboBox":
+            return "repeat"
+        at = (int(info["focus_x"]), int(info["focus_y"]))
+        caret_row = int(info["caret_y"]) if info["caret"] != "0" else None
+        if at == MUSIC_FRAME_AT:
+            return f"options:{OPTION_ROW.get(caret_row)}"
+        if at == DISPLAY_FRAME_AT:
+            return f"switch:{SWITCH_ROW.get(caret_row)}"
+        return BUTTON_STOPS.get(at, f"{info['focus_class']} at {at}")
+
+    def wait_stop(self, stop, after=""):
+        seen = []
+        if not wait_until(lambda: seen.append(self.focused_stop()) or seen[-1] == stop, 5):
+            self.fail(f"{after}: the focus is on {seen[-1]}, not {stop}")
+
+    def press(self, key, stop):
+        """Presses a key and waits for the focus to stand on `stop`."""
+        self.session.xdotool("key", key)
+        self.wait_stop(stop, key)
 
     def ini_values(self):
         with open(self.ini, "rb") as f:
@@ -136,11 +183,11 @@ class SettingsDialog(SessionTestCase):
         width, height = int(info["width"]), int(info["height"])
         self.assertLessEqual(abs(int(info["left"]) - (1024 - width) // 2), 1)
         self.assertLessEqual(abs(int(info["top"]) - (768 - height) // 3), 1)
-        self.assertEqual((int(info["client_width"]), int(info["client_height"])), (496, 243))
+        self.assertEqual((int(info["client_width"]), int(info["client_height"])), CLIENT_SIZE)
 
         shot = self.session.screenshot(os.path.join(self.folder, "..", "settings_dialog.png"))
-        for y in range(0, 243, 11):
-            d = sine_level(y, 243)
+        for y in range(0, CLIENT_SIZE[1], 11):
+            d = sine_level(y, CLIENT_SIZE[1])
             self.assertTrue(near(self.client_pixel(shot, 490, y), (d, d, d + 30), 2),
                             f"form row {y}: {self.client_pixel(shot, 490, y)}, not {(d, d, d + 30)}")
         for y in range(0, FRAME_INNER_SIZE[1], 7):
@@ -184,8 +231,8 @@ class SettingsDialog(SessionTestCase):
         self.assertTrue(self.session.wait_gone(DIALOG, timeout=5))
         self.wait_exit(host, 5)
         text, values = self.ini_values()
-        self.assertEqual(list(values), ["BGM区分", "BGMﾘﾋﾟｰﾄ", "BGMﾌｧｲﾙ"], text)
-        self.assertEqual(values, {"BGM区分": "1", "BGMﾘﾋﾟｰﾄ": "7", "BGMﾌｧｲﾙ": ""})
+        self.assertEqual(list(values), ["BGM区分", "BGMﾘﾋﾟｰﾄ", "BGMﾌｧｲﾙ", "KeepResolution", "AnyInputEnds"], text)
+        self.assertEqual(values, dict(SWITCHES_OFF, **{"BGM区分": "1", "BGMﾘﾋﾟｰﾄ": "7", "BGMﾌｧｲﾙ": ""}))
 
         host, _ = self.open_dialog("/c:4660")  # as the display settings pass their window
         again = self.session.screenshot()
@@ -205,6 +252,40 @@ class SettingsDialog(SessionTestCase):
         self.wait_exit(host, 5)
         self.assertEqual(self.ini_values()[1]["BGMﾘﾋﾟｰﾄ"], "7")
 
+    def test_the_display_switches_toggle_by_click_and_only_set_writes_them(self):
+        # The file as the set button wrote it before the display switches.
+        before = "[Section]\r\nBGM区分=1\r\nBGMﾘﾋﾟｰﾄ=3\r\nBGMﾌｧｲﾙ=\r\n".encode(CODE_PAGE)
+        with open(self.ini, "wb") as f:
+            f.write(before)
+
+        def switches_shown():
+            shot = self.session.screenshot()
+            return [self.shown_selected(shot, SWITCH_IMAGE[i], DISPLAY_INNER) for i in (0, 1)]
+
+        # Shown off, switched on by a click on the picture and on the label;
+        # cancelled, then set; then one switched off again and set.
+        rounds = ((SWITCH_IMAGE, [True, True], CANCEL_BUTTON, before),
+                  (SWITCH_LABEL, [True, True], SET_BUTTON, before + b"KeepResolution=1\r\nAnyInputEnds=1\r\n"))
+        for places, shown, button, written in rounds:
+            host, _ = self.open_dialog()
+            self.assertEqual(switches_shown(), [False, False])
+            for i in (0, 1):
+                self.click(*places[i], inside_frame=True, frame=DISPLAY_INNER)
+            self.assertEqual(switches_shown(), shown)
+            self.click_button(button)
+            self.assertEqual(self.wait_exit(host, 5), 0)
+            with open(self.ini, "rb") as f:
+                self.assertEqual(f.read(), written)
+
+        host, _ = self.open_dialog()
+        self.assertEqual(switches_shown(), [True, True])
+        self.click(*SWITCH_LABEL[0], inside_frame=True, frame=DISPLAY_INNER)
+        self.assertEqual(switches_shown(), [False, True])
+        self.click_button(SET_BUTTON)
+        self.assertEqual(self.wait_exit(host, 5), 0)
+        with open(self.ini, "rb") as f:
+            self.assertEqual(f.read(), before + b"KeepResolution=0\r\nAnyInputEnds=1\r\n")
+
     def test_no_arguments_open_it_and_escape_cancels_it(self):
         before = "[Section]\r\nBGM区分=1\r\nBGMﾘﾋﾟｰﾄ=3\r\n".encode(CODE_PAGE)
         with open(self.ini, "wb") as f:
@@ -212,12 +293,15 @@ class SettingsDialog(SessionTestCase):
         host, _ = self.open_dialog(None)
         r, g, b = self.frame_pixel(self.session.screenshot(), OPTION_IMAGE[1][0] + 6, OPTION_IMAGE[1][1] + 6)
         self.assertGreater(b, r + 60, "the settings were not read")
-        # A change the set button would write, with the focus in the repeat box.
+        # A change the set button would write, with the focus in the repeat
+        # box; Enter in its open list is the list's own.
         self.click_button(REPEAT_BOX, inside_frame=True)
         self.session.xdotool("type", "7")
+        self.session.xdotool("key", "F4")
+        time.sleep(0.3)
         self.session.xdotool("key", "Return")
         time.sleep(0.5)
-        self.assertIsNone(host.poll(), "Enter ended the dialog")
+        self.assertIsNone(host.poll(), "Enter in the open list ended the dialog")
         self.session.xdotool("key", "Escape")
         self.assertEqual(self.wait_exit(host, 5), 0)
         with open(self.ini, "rb") as f:
@@ -242,7 +326,8 @@ class SettingsDialog(SessionTestCase):
         self.click_button(SET_BUTTON)
         self.wait_exit(host, 5)
         self.assertEqual(self.ini_values()[1],
-                         {"BGM区分": "2", "BGMﾘﾋﾟｰﾄ": "0", "BGMﾌｧｲﾙ": "C:\\zentrope-e2e\\song.wav"})
+                         dict(SWITCHES_OFF, **{"BGM区分": "2", "BGMﾘﾋﾟｰﾄ": "0",
+                                               "BGMﾌｧｲﾙ": "C:\\zentrope-e2e\\song.wav"}))
 
         capture = self.play_saver_run()
         self.assertTrue(any(capture[i] for i in range(0, len(capture), 2)), "the saver run played silence")
@@ -261,6 +346,72 @@ class SettingsDialog(SessionTestCase):
         self.click_button(CANCEL_BUTTON)
         self.assertEqual(self.wait_exit(host, 5), 0)
         self.assertFalse(os.path.exists(self.ini))
+
+    def test_the_keyboard_alone_reaches_every_control_and_saves_with_space_on_set(self):
+        write_tone(os.path.join(self.music, "song.wav"))
+        host, _ = self.open_dialog()
+        # Opened with the focus on the options, on the chosen "None", and it shows.
+        self.wait_stop("options:0", "opened")
+        shot = self.session.screenshot()
+        top = 76 - 1  # the focus frame's top row, a pixel above the label
+        beside = self.frame_pixel(shot, 200, top)
+        dots = sum(1 for x in range(43, 43 + 16)
+                   if max(abs(a - b) for a, b in zip(self.frame_pixel(shot, x, top), beside)) >= 100)
+        self.assertGreaterEqual(dots, 5, "no focus frame around the chosen option")
+
+        # Every stop by Tab, round and back, with the audio CD's repeat box.
+        self.press("Up", "options:1")
+        for stop in ("repeat", "switch:0", "switch:1", "set", "cancel", "options:1"):
+            self.press("Tab", stop)
+        self.press("shift+Tab", "cancel")
+        self.press("Tab", "options:1")
+        # MP3/WAV by the arrows, its file chosen in the file dialog opened by Space.
+        self.press("Down", "options:0")
+        self.press("Down", "options:2")
+        self.press("Tab", "file")
+        self.session.xdotool("key", "space")
+        self.assertIsNotNone(self.wait_file_dialog(True), "Space on the file button opened no file dialog")
+        time.sleep(0.5)
+        self.session.xdotool("type", "C:\\zentrope-e2e\\song.wav")
+        self.session.xdotool("key", "Return")
+        self.assertTrue(self.wait_file_dialog(False), "the open-file dialog stayed")
+        self.wait_stop("file", "back from the file dialog")
+        self.press("Tab", "switch:0")
+        self.session.xdotool("key", "space")
+        self.press("Tab", "switch:1")
+        self.press("Tab", "set")
+        self.session.xdotool("key", "space")
+        self.assertEqual(self.wait_exit(host, 5), 0)
+        self.assertEqual(self.ini_values()[1], {"BGM区分": "2", "BGMﾘﾋﾟｰﾄ": "0",
+                                                "BGMﾌｧｲﾙ": "C:\\zentrope-e2e\\song.wav",
+                                                "KeepResolution": "1", "AnyInputEnds": "0"})
+
+    def test_from_the_keyboard_enter_on_set_saves_and_escape_cancels(self):
+        host, _ = self.open_dialog()
+        self.wait_stop("options:0", "opened")
+        self.press("Up", "options:1")
+        self.press("Tab", "repeat")
+        self.session.xdotool("type", "5")
+        self.press("Tab", "switch:0")
+        self.press("Tab", "switch:1")
+        self.session.xdotool("key", "space")
+        self.press("Tab", "set")
+        self.session.xdotool("key", "Return")
+        self.assertEqual(self.wait_exit(host, 5), 0)
+        self.assertEqual(self.ini_values()[1], dict(SWITCHES_OFF, **{"BGM区分": "1", "BGMﾘﾋﾟｰﾄ": "5",
+                                                                     "BGMﾌｧｲﾙ": "", "AnyInputEnds": "1"}))
+        with open(self.ini, "rb") as f:
+            before = f.read()
+
+        host, _ = self.open_dialog()
+        self.wait_stop("options:1", "opened again")
+        self.press("Down", "options:0")
+        self.press("Tab", "switch:0")
+        self.session.xdotool("key", "space")
+        self.session.xdotool("key", "Escape")
+        self.assertEqual(self.wait_exit(host, 5), 0)
+        with open(self.ini, "rb") as f:
+            self.assertEqual(f.read(), before)
 
     def play_saver_run(self):
         """Runs the saver with a sound device that writes what it plays to a

@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ansi.h"
@@ -50,11 +53,29 @@ void ClickButton(const controls::Command& button) {
   SendMessageW(button.hWnd(), WM_LBUTTONUP, 0, middle);
 }
 
-// A mouse button pressed over a point of the dialog's frame.
+// A mouse button pressed over a point of one of the dialog's frames.
+void PressIn(const rt::PictureBox& frame, POINT at, UINT message = WM_LBUTTONDOWN) {
+  SendMessageW(frame.hWnd(), message, 0, MAKELPARAM(at.x, at.y));
+  SendMessageW(frame.hWnd(), message == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
 void PressInFrame(const Zentrope_P& dialog, POINT at, UINT message = WM_LBUTTONDOWN) {
-  SendMessageW(dialog.Frame().hWnd(), message, 0, MAKELPARAM(at.x, at.y));
-  SendMessageW(dialog.Frame().hWnd(), message == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_RBUTTONUP, 0,
-               MAKELPARAM(at.x, at.y));
+  PressIn(dialog.Frame(), at, message);
+}
+
+// A label's box in the dialog's client area.
+RECT InDialog(const rt::Label& label, HWND dialog) {
+  RECT box = label.BoundsPixels();
+  MapWindowPoints(label.Parent().hWnd(), dialog, reinterpret_cast<POINT*>(&box), 2);
+  return box;
+}
+
+// A child window's outer rectangle in the dialog's client area.
+RECT WindowInDialog(HWND window, HWND dialog) {
+  RECT r = {};
+  GetWindowRect(window, &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
 }
 
 POINT OptionImageAt(int kind) {
@@ -66,6 +87,11 @@ POINT OptionLabelAt(int kind) {
   const int top[3] = {1140, 840, 1440};
   return {660 / 15 + 4, top[kind] / 15 + 5};
 }
+
+// The display switches' rows in their frame, in twips.
+const int kSwitchTop[2] = {840, 1140};
+POINT SwitchImageAt(int index) { return {420 / 15 + 3, kSwitchTop[index] / 15 + 3}; }
+POINT SwitchLabelAt(int index) { return {660 / 15 + 4, kSwitchTop[index] / 15 + 5}; }
 
 class SettingsDialog : public RunTimeTest {
  protected:
@@ -85,14 +111,29 @@ class SettingsDialog : public RunTimeTest {
     RunTimeTest::TearDown();
   }
   std::string Ini() const { return ReadBytes(ini_); }
-  // A new settings file with the three values handed to the profile calls in
-  // the set button's order ("key= 1" or "key=1": the platform's choice).
-  std::string Expected(const std::wstring& kind, const std::wstring& repeat, const std::wstring& file) const {
+  // A new settings file with the values handed to the profile calls in the
+  // set button's order ("key= 1" or "key=1": the platform's choice): the
+  // three music keys, then the two display switches.
+  std::string Expected(const std::wstring& kind, const std::wstring& repeat, const std::wstring& file,
+                       bool keep_resolution = false, bool any_input_ends = false) const {
+    return SetButtonFile(kind, repeat, file, std::make_pair(keep_resolution, any_input_ends));
+  }
+  // The file as the set button of the release before the display switches
+  // wrote it: the three music keys alone.
+  std::string MusicKeysAlone(const std::wstring& kind, const std::wstring& repeat, const std::wstring& file) const {
+    return SetButtonFile(kind, repeat, file, std::nullopt);
+  }
+  std::string SetButtonFile(const std::wstring& kind, const std::wstring& repeat, const std::wstring& file,
+                            std::optional<std::pair<bool, bool>> switches) const {
     const std::wstring reference = folder_ + L"\\expected.ini";
     DeleteFileW(reference.c_str());
     IniWrite(L"Section", L"BGM区分", kind, reference);
     IniWrite(L"Section", L"BGMﾘﾋﾟｰﾄ", repeat, reference);
     IniWrite(L"Section", L"BGMﾌｧｲﾙ", file, reference);
+    if (switches) {
+      IniWrite(L"Section", L"KeepResolution", switches->first ? L"1" : L"0", reference);
+      IniWrite(L"Section", L"AnyInputEnds", switches->second ? L"1" : L"0", reference);
+    }
     std::string bytes = ReadBytes(reference);
     DeleteFileW(reference.c_str());
     return bytes;
@@ -206,6 +247,7 @@ TEST_F(SettingsDialog, CancelAndTheCloseBoxWriteNothing) {
     dialog.Show();
     PressInFrame(dialog, OptionImageAt(2));
     SetWindowTextW(dialog.RepeatBox().ControlWindow(), L"12");
+    PressIn(dialog.DisplayFrame(), SwitchLabelAt(1));
     if (close_box) {
       SendMessageW(dialog.hWnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
     } else {
@@ -217,59 +259,41 @@ TEST_F(SettingsDialog, CancelAndTheCloseBoxWriteNothing) {
   }
 }
 
-// A key as the keyboard delivers it: to the window with the focus, through
-// the dialog's own message loop.
-void PostKey(WPARAM key) {
-  HWND focus = GetFocus();
-  PostMessageW(focus, WM_KEYDOWN, key, 1);
-  PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
-}
-
-// Closes a dialog that the keys left open, so that a failing test ends.
-bool g_left_open = false;
-void CALLBACK CloseLeftOpen(HWND window, UINT, UINT_PTR id, DWORD) {
-  KillTimer(window, id);
-  g_left_open = true;
-  PostMessageW(window, WM_CLOSE, 0, 0);
-}
-
-TEST_F(SettingsDialog, EscapeWhereverTheFocusIsCancelsAndNoOtherKeyActs) {
-  const std::string before = "[Section]\r\n" + rt::ToAnsi(L"BGM区分") + "=2\r\n";
-  enum class Focus { Dialog, RepeatBox, SetButton, RepeatBoxListOpen };
-  for (Focus focus : {Focus::Dialog, Focus::RepeatBox, Focus::SetButton, Focus::RepeatBoxListOpen}) {
-    SCOPED_TRACE(static_cast<int>(focus));
-    WriteBytes(ini_, before);
-    settings_.BgmKind = 2;
-    Zentrope_P dialog(settings_, ini_);
-    dialog.Show();
-    PressInFrame(dialog, OptionImageAt(1));  // a change the set button would write
-    HWND repeat_box = dialog.RepeatBox().ControlWindow();
-    SetFocus(focus == Focus::SetButton ? dialog.SetButton().hWnd()
-             : focus == Focus::Dialog  ? dialog.hWnd()
-                                       : repeat_box);
-    ASSERT_TRUE(GetFocus() != nullptr);
-    if (focus == Focus::RepeatBoxListOpen) {
-      SendMessageW(repeat_box, CB_SHOWDROPDOWN, TRUE, 0);
-      ASSERT_TRUE(SendMessageW(repeat_box, CB_GETDROPPEDSTATE, 0, 0));
-      // The open list asks for Escape, and gets it.
-      PostKey(VK_ESCAPE);
-      rt::PumpMessagesFor(300);
-      EXPECT_TRUE(dialog.Loaded()) << "Escape in the open list closed the dialog";
-      SendMessageW(repeat_box, CB_SHOWDROPDOWN, FALSE, 0);
+TEST_F(SettingsDialog, TheDisplaySwitchesShowTheSettingsAndAPressTogglesThem) {
+  for (bool keep : {false, true}) {
+    for (bool any : {false, true}) {
+      SCOPED_TRACE(std::to_string(keep) + std::to_string(any));
+      settings_.BgmKind = 1;
+      settings_.KeepResolution = keep;
+      settings_.AnyInputEnds = any;
+      Zentrope_P dialog(settings_, ini_);
+      dialog.Show();
+      EXPECT_EQ(dialog.SwitchShownOn(0), keep);
+      EXPECT_EQ(dialog.SwitchShownOn(1), any);
+      // Any button, on the picture or on the label; the music is left alone.
+      PressIn(dialog.DisplayFrame(), SwitchImageAt(0));
+      PressIn(dialog.DisplayFrame(), SwitchLabelAt(1), WM_RBUTTONDOWN);
+      EXPECT_EQ(settings_.KeepResolution, !keep);
+      EXPECT_EQ(settings_.AnyInputEnds, !any);
+      EXPECT_EQ(dialog.SwitchShownOn(0), !keep);
+      EXPECT_EQ(dialog.SwitchShownOn(1), !any);
+      EXPECT_EQ(settings_.BgmKind, 1);
+      EXPECT_EQ(dialog.SelectedOption(), 1);
+      ClickButton(dialog.SetButton());
+      EXPECT_EQ(Ini(), Expected(L" 1", L" 0", L"", !keep, !any));
+      DeleteFileW(ini_.c_str());
     }
-    // The buttons take no keys: Enter and Space on the set button write nothing.
-    PostKey(VK_RETURN);
-    PostKey(VK_SPACE);
-    PostKey(VK_ESCAPE);
-    g_left_open = false;
-    SetTimer(dialog.hWnd(), 1, 3000, CloseLeftOpen);
-    dialog.Show(true);
-    EXPECT_FALSE(g_left_open) << "Escape did not close the dialog";
-    EXPECT_FALSE(dialog.Loaded());
-    EXPECT_EQ(Ini(), before);
-    EXPECT_EQ(settings_.BgmKind, 1);  // the choice stays in memory only
-    EXPECT_EQ(ends_, 0);
   }
+  // Pressed twice, a switch is back where it was; between the rows, nothing.
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  const bool keep = settings_.KeepResolution;
+  PressIn(dialog.DisplayFrame(), SwitchLabelAt(0));
+  PressIn(dialog.DisplayFrame(), SwitchImageAt(0));
+  PressIn(dialog.DisplayFrame(), {SwitchImageAt(0).x, SwitchImageAt(0).y + 15});
+  EXPECT_EQ(settings_.KeepResolution, keep);
+  EXPECT_EQ(dialog.SwitchShownOn(0), keep);
+  dialog.Unload();
 }
 
 TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndWideTexts) {
@@ -301,6 +325,24 @@ TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndWideTexts) {
     EXPECT_EQ(r.lpstrDefExt, nullptr);
     EXPECT_EQ(r.lpfnHook, nullptr);
   }
+}
+
+// A file that holds the music keys alone, as the set button wrote it before
+// the display switches: both show off, and the set button leaves those
+// three keys' bytes as they were and adds the switches after them.
+TEST_F(SettingsDialog, AFileWithoutTheSwitchesOpensWithBothOffAndKeepsItsBytes) {
+  const std::string before = MusicKeysAlone(L" 1", L" 3", L"");
+  WriteBytes(ini_, before);
+  settings_.KeepResolution = settings_.AnyInputEnds = true;
+  LoadSettings(settings_, ini_, folder_);
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  EXPECT_FALSE(dialog.SwitchShownOn(0));
+  EXPECT_FALSE(dialog.SwitchShownOn(1));
+  ClickButton(dialog.SetButton());
+  const std::string after = Ini();
+  EXPECT_EQ(after.substr(0, before.size()), before);
+  EXPECT_EQ(after, Expected(L" 1", L" 3", L""));
 }
 
 // Answers the next open-file dialog of this process: notes the folder it
@@ -372,6 +414,352 @@ class FileDialogAnswer {
   std::wstring folder_, title_, filter_name_;
   std::thread thread_;
 };
+
+// A key as the keyboard delivers it: to the window with the focus, through
+// the dialog's own message loop. Bit 30 of `flags`: held since the last press.
+void PostKey(WPARAM key, LPARAM flags = 1) {
+  HWND focus = GetFocus();
+  PostMessageW(focus, WM_KEYDOWN, key, flags);
+  PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+}
+
+// A key pressed, with Shift held or not, and handled.
+void PressKey(WPARAM key, bool shift = false, LPARAM flags = 1) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = shift ? 0x80 : 0;
+  SetKeyboardState(keys);
+  PostKey(key, flags);
+  rt::PumpMessagesFor(30);
+  keys[VK_SHIFT] = 0;
+  SetKeyboardState(keys);
+}
+
+// Closes a dialog that the keys left open, so that a failing test ends.
+bool g_left_open = false;
+void CALLBACK CloseLeftOpen(HWND window, UINT, UINT_PTR id, DWORD) {
+  KillTimer(window, id);
+  g_left_open = true;
+  PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+using Stop = DialogStop;
+
+// The label whose focus frame shows a windowless stop; null for the others.
+const rt::Label* FramedLabel(const Zentrope_P& dialog, Stop stop, int kind) {
+  if (stop == Stop::MusicOptions) return &dialog.OptionLabel(FocusedOption(kind));
+  if (stop == Stop::KeepResolution) return &dialog.SwitchLabel(0);
+  if (stop == Stop::AnyInputEnds) return &dialog.SwitchLabel(1);
+  return nullptr;
+}
+
+// Dots of a focus frame one pixel outside the label, on the frame's top
+// row: pixels that stand out clearly from the gradient row beside the label.
+int FocusDots(const ScreenPicture& shot, const rt::Label& label, HWND dialog) {
+  RECT frame = InDialog(label, dialog);
+  InflateRect(&frame, 1, 1);
+  const COLORREF beside = shot.At(frame.right + 3, frame.top);
+  int dots = 0;
+  for (int x = frame.left; x < frame.right; ++x) {
+    const COLORREF c = shot.At(x, frame.top);
+    const int contrast = std::max({std::abs(GetRValue(c) - GetRValue(beside)), std::abs(GetGValue(c) - GetGValue(beside)),
+                                   std::abs(GetBValue(c) - GetBValue(beside))});
+    dots += contrast >= 100;
+  }
+  return dots;
+}
+
+// The focus shows where it is: the frame around the focused windowless
+// stop's label, clearly, with the system caret on the label; no frame on
+// any other.
+void ExpectFocusShownAt(const Zentrope_P& dialog, Stop stop, int kind) {
+  rt::PumpMessagesFor(30);  // painted
+  const ScreenPicture shot = ScreenPicture::OfClient(dialog.hWnd());
+  const rt::Label* framed = FramedLabel(dialog, stop, kind);
+  for (Stop windowless : {Stop::MusicOptions, Stop::KeepResolution, Stop::AnyInputEnds}) {
+    const rt::Label& label = *FramedLabel(dialog, windowless, kind);
+    const int width = label.BoundsPixels().right - label.BoundsPixels().left;
+    if (&label == framed) {
+      EXPECT_GE(FocusDots(shot, label, dialog.hWnd()), width / 3) << "no clear focus frame";
+    } else {
+      EXPECT_EQ(FocusDots(shot, label, dialog.hWnd()), 0) << "a focus frame where the focus is not";
+    }
+  }
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetGUIThreadInfo(GetCurrentThreadId(), &info));
+  if (framed) {
+    EXPECT_EQ(info.hwndCaret, framed->Parent().hWnd());
+    EXPECT_TRUE(EqualRect(&info.rcCaret, &framed->BoundsPixels()));
+  } else {
+    EXPECT_NE(info.hwndCaret, dialog.Frame().hWnd());
+    EXPECT_NE(info.hwndCaret, dialog.DisplayFrame().hWnd());
+  }
+}
+
+TEST_F(SettingsDialog, TabAndShiftTabGoThroughEveryStopInReadingOrder) {
+  const struct {
+    int16_t kind;
+    std::vector<Stop> order;
+  } cases[] = {
+      {0, {Stop::MusicOptions, Stop::KeepResolution, Stop::AnyInputEnds, Stop::Set, Stop::Cancel}},
+      {1, {Stop::MusicOptions, Stop::RepeatBox, Stop::KeepResolution, Stop::AnyInputEnds, Stop::Set, Stop::Cancel}},
+      {2, {Stop::MusicOptions, Stop::FileButton, Stop::KeepResolution, Stop::AnyInputEnds, Stop::Set, Stop::Cancel}},
+      {5, {Stop::MusicOptions, Stop::KeepResolution, Stop::AnyInputEnds, Stop::Set, Stop::Cancel}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    settings_.BgmKind = c.kind;
+    SetCursorPos(0, 0);
+    Zentrope_P dialog(settings_, ini_);
+    dialog.Show();
+    rt::PumpMessagesFor(50);
+    // Opened: on the options, and showing it.
+    ASSERT_EQ(dialog.FocusedStop(), Stop::MusicOptions);
+    ExpectFocusShownAt(dialog, Stop::MusicOptions, c.kind);
+    const size_t n = c.order.size();
+    for (size_t i = 1; i <= n; ++i) {
+      PressKey(VK_TAB);
+      EXPECT_EQ(dialog.FocusedStop(), c.order[i % n]) << "Tab " << i;
+      ExpectFocusShownAt(dialog, c.order[i % n], c.kind);
+    }
+    for (size_t i = 1; i <= n; ++i) {
+      PressKey(VK_TAB, true);
+      EXPECT_EQ(dialog.FocusedStop(), c.order[(n - i) % n]) << "Shift+Tab " << i;
+    }
+    // The buttons show the focus in their own pictures.
+    dialog.FocusStop(Stop::Set);
+    EXPECT_EQ(dialog.SetButton().State().State, controls::ButtonState::Focused);
+    EXPECT_TRUE(dialog.Loaded());
+    EXPECT_FALSE(std::ifstream(rt::ToAnsi(ini_)).good()) << "a key wrote the settings";
+    dialog.Unload();
+  }
+}
+
+TEST_F(SettingsDialog, UpAndDownInTheOptionsChooseAsAPressOnTheOptionDoes) {
+  const struct {
+    int16_t kind;
+    WPARAM key;
+    int chosen;
+  } cases[] = {
+      // Top down on the screen: audio CD (1), none (0), MP3 or WAV (2).
+      {1, VK_DOWN, 0}, {0, VK_DOWN, 2}, {2, VK_DOWN, 1}, {1, VK_UP, 2}, {2, VK_UP, 0}, {0, VK_UP, 1},
+      // From no choice: the top one, or the bottom one.
+      {5, VK_DOWN, 1}, {5, VK_UP, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.key);
+    settings_.BgmKind = c.kind;
+    Zentrope_P dialog(settings_, ini_);
+    dialog.Show();
+    rt::PumpMessagesFor(30);
+    PressKey(c.key);
+    EXPECT_EQ(settings_.BgmKind, c.chosen);
+    EXPECT_EQ(dialog.SelectedOption(), c.chosen);
+    EXPECT_EQ(IsWindowEnabled(dialog.RepeatBox().ControlWindow()) != FALSE, c.chosen == 1);
+    EXPECT_EQ(dialog.FileButton().State().Enabled, c.chosen == 2);
+    EXPECT_EQ(dialog.FocusedStop(), Stop::MusicOptions);
+    ExpectFocusShownAt(dialog, Stop::MusicOptions, c.chosen);
+    dialog.Unload();
+  }
+  // Elsewhere the arrows choose nothing; in the repeat box they are its own.
+  settings_.BgmKind = 1;
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  for (Stop stop : {Stop::RepeatBox, Stop::KeepResolution, Stop::Set}) {
+    dialog.FocusStop(stop);
+    PressKey(VK_DOWN);
+    PressKey(VK_UP);
+    EXPECT_EQ(settings_.BgmKind, 1);
+    EXPECT_EQ(dialog.FocusedStop(), stop);
+  }
+  dialog.Unload();
+}
+
+TEST_F(SettingsDialog, SpaceTurnsTheFocusedSwitchOverOnceHoweverLongItIsHeld) {
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  dialog.FocusStop(Stop::AnyInputEnds);
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(settings_.AnyInputEnds);
+  EXPECT_TRUE(dialog.SwitchShownOn(1));
+  PressKey(VK_SPACE, false, 1 | (1 << 30));  // the key held down
+  EXPECT_TRUE(settings_.AnyInputEnds);
+  PressKey(VK_TAB, true);
+  EXPECT_EQ(dialog.FocusedStop(), Stop::KeepResolution);
+  PressKey(VK_SPACE);
+  PressKey(VK_SPACE);
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(settings_.KeepResolution);
+  EXPECT_TRUE(dialog.SwitchShownOn(0));
+  // Space in the options and in the repeat box turns nothing over.
+  for (Stop stop : {Stop::MusicOptions, Stop::RepeatBox}) {
+    dialog.FocusStop(stop);
+    PressKey(VK_SPACE);
+  }
+  EXPECT_TRUE(settings_.KeepResolution);
+  EXPECT_TRUE(settings_.AnyInputEnds);
+  EXPECT_EQ(settings_.BgmKind, 0);
+  PressKey(VK_RETURN);
+  EXPECT_FALSE(dialog.Loaded());
+  EXPECT_EQ(Ini(), Expected(L" 0", L" 0", L"", true, true));
+}
+
+// Enter is the set button wherever the focus is, but on a button, where it
+// clicks that button as Space does.
+TEST_F(SettingsDialog, EnterDoesSetButOnAButtonEnterAndSpaceClickThatButton) {
+  const struct {
+    Stop stop;
+    WPARAM key;
+    bool written;
+  } cases[] = {
+      {Stop::MusicOptions, VK_RETURN, true}, {Stop::RepeatBox, VK_RETURN, true}, {Stop::KeepResolution, VK_RETURN, true},
+      {Stop::AnyInputEnds, VK_RETURN, true}, {Stop::None, VK_RETURN, true},      {Stop::Set, VK_RETURN, true},
+      {Stop::Set, VK_SPACE, true},           {Stop::Cancel, VK_RETURN, false},   {Stop::Cancel, VK_SPACE, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.stop) << " " << c.key);
+    DeleteFileW(ini_.c_str());
+    settings_.BgmKind = 1;
+    Zentrope_P dialog(settings_, ini_);
+    dialog.Show();
+    SetWindowTextW(dialog.RepeatBox().ControlWindow(), L"12");
+    if (c.stop == Stop::None) {
+      SetFocus(dialog.hWnd());
+    } else {
+      dialog.FocusStop(c.stop);
+    }
+    ASSERT_EQ(dialog.FocusedStop(), c.stop);
+    PressKey(c.key);
+    EXPECT_FALSE(dialog.Loaded());
+    EXPECT_EQ(Ini(), c.written ? Expected(L" 1", L" 12", L"") : "");
+  }
+}
+
+// Space or Enter on the file button opens the file dialog; when that
+// closes, the focus is back on the file button.
+TEST_F(SettingsDialog, SpaceOrEnterOnTheFileButtonOpensTheFileDialog) {
+  settings_.BgmKind = 2;
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  const std::wstring chosen[] = {folder_ + L"\\a.mp3", folder_ + L"\\b.wav"};
+  const WPARAM keys[] = {VK_SPACE, VK_RETURN};
+  for (int i = 0; i < 2; ++i) {
+    dialog.FocusStop(Stop::FileButton);
+    {
+      FileDialogAnswer answer(chosen[i]);
+      PressKey(keys[i]);
+    }
+    EXPECT_EQ(settings_.BgmFile, chosen[i]);
+    EXPECT_TRUE(dialog.Loaded());
+    rt::PumpMessagesFor(50);
+    EXPECT_EQ(dialog.FocusedStop(), Stop::FileButton);
+    EXPECT_EQ(dialog.FileButton().State().State, controls::ButtonState::Focused);
+  }
+  EXPECT_FALSE(std::ifstream(rt::ToAnsi(ini_)).good());
+  dialog.Unload();
+}
+
+// A kind chosen with the mouse while the repeat box has the focus disables
+// the box; the focus goes to the options, so the keys still act.
+TEST_F(SettingsDialog, DisablingTheFocusedRepeatBoxLeavesTheFocusOnTheOptions) {
+  settings_.BgmKind = 1;
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  dialog.FocusStop(Stop::RepeatBox);
+  PressInFrame(dialog, OptionImageAt(0));
+  EXPECT_EQ(dialog.FocusedStop(), Stop::MusicOptions);
+  ExpectFocusShownAt(dialog, Stop::MusicOptions, 0);
+  PressKey(VK_ESCAPE);
+  EXPECT_FALSE(dialog.Loaded());
+}
+
+// Escape cancels from every stop and from an open list (which Escape first
+// closes). Before it, at each stop, keys that mean nothing there: after each
+// the dialog is still open and nothing is written.
+TEST_F(SettingsDialog, EscapeWhereverTheFocusIsCancels) {
+  const std::string before = "[Section]\r\n" + rt::ToAnsi(L"BGM区分") + "=2\r\n";
+  const struct {
+    Stop stop;
+    bool list_open;
+    std::vector<WPARAM> idle_keys;
+  } cases[] = {
+      {Stop::None, false, {VK_SPACE, VK_DOWN}},
+      {Stop::MusicOptions, false, {VK_SPACE, VK_LEFT, 'A'}},
+      {Stop::RepeatBox, false, {VK_SPACE, 'A', VK_DOWN}},
+      {Stop::RepeatBox, true, {VK_ESCAPE, VK_RETURN}},  // the open list's own
+      {Stop::KeepResolution, false, {VK_UP, VK_DOWN, 'A'}},
+      {Stop::Set, false, {VK_UP, 'A'}},
+      {Stop::Cancel, false, {VK_DOWN, 'A'}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.stop) << " " << c.list_open);
+    WriteBytes(ini_, before);
+    settings_.BgmKind = 2;
+    Zentrope_P dialog(settings_, ini_);
+    dialog.Show();
+    PressInFrame(dialog, OptionImageAt(1));  // a change the set button would write
+    HWND repeat_box = dialog.RepeatBox().ControlWindow();
+    if (c.stop == Stop::None) {
+      SetFocus(dialog.hWnd());
+    } else {
+      dialog.FocusStop(c.stop);
+    }
+    ASSERT_EQ(dialog.FocusedStop(), c.stop);
+    for (WPARAM key : c.idle_keys) {
+      SCOPED_TRACE(key);
+      if (c.list_open) {
+        SendMessageW(repeat_box, CB_SHOWDROPDOWN, TRUE, 0);
+        ASSERT_TRUE(SendMessageW(repeat_box, CB_GETDROPPEDSTATE, 0, 0));
+      }
+      PressKey(key);
+      EXPECT_TRUE(dialog.Loaded()) << "the key closed the dialog";
+      EXPECT_EQ(Ini(), before);
+      if (c.list_open) EXPECT_FALSE(SendMessageW(repeat_box, CB_GETDROPPEDSTATE, 0, 0)) << "the list stayed open";
+    }
+    ASSERT_TRUE(dialog.Loaded());
+    PostKey(VK_ESCAPE);
+    g_left_open = false;
+    SetTimer(dialog.hWnd(), 1, 3000, CloseLeftOpen);
+    dialog.Show(true);
+    EXPECT_FALSE(g_left_open) << "Escape did not close the dialog";
+    EXPECT_FALSE(dialog.Loaded());
+    EXPECT_EQ(Ini(), before);
+    EXPECT_EQ(settings_.BgmKind, 1);  // the choice stays in memory only
+    EXPECT_EQ(ends_, 0);
+  }
+}
+
+TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndAnsiTexts) {
+  const struct {
+    Language language;
+    const wchar_t* title;
+    const wchar_t* filter_name;
+  } cases[] = {{Language::Japanese, L"ﾌｧｲﾙを開く", L"BGMﾌｧｲﾙ (MP3 WAV)"},
+               {Language::English, L"Choose the music file", L"Music files (MP3, WAV)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(rt::ToAnsi(c.title));
+    OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:", c.language);
+    const OPENFILENAMEA& r = request.Record();
+    EXPECT_EQ(r.lStructSize, 76u);
+    EXPECT_EQ(r.hwndOwner, reinterpret_cast<HWND>(0x1234));
+    EXPECT_EQ(r.hInstance, reinterpret_cast<HINSTANCE>(0x400000));
+    const std::string name = rt::ToAnsi(c.filter_name);
+    const std::string filter = name + std::string(1, '\0') + "*.MP3;*.WAV" + std::string(2, '\0');
+    EXPECT_EQ(std::string(r.lpstrFilter, filter.size()), filter);
+    EXPECT_EQ(r.lpstrCustomFilter, nullptr);
+    EXPECT_EQ(r.nFilterIndex, 0u);
+    EXPECT_EQ(r.nMaxFile, 255u);
+    EXPECT_EQ(r.nMaxFileTitle, 255u);
+    EXPECT_EQ(std::string(r.lpstrFile, 255), std::string(255, '\0'));
+    EXPECT_EQ(std::string(r.lpstrFileTitle, 255), std::string(255, '\0'));
+    EXPECT_STREQ(r.lpstrInitialDir, "C:");
+    EXPECT_EQ(std::string(r.lpstrTitle), rt::ToAnsi(c.title));
+    EXPECT_EQ(r.Flags, 0u);
+    EXPECT_EQ(r.lpstrDefExt, nullptr);
+    EXPECT_EQ(r.lpfnHook, nullptr);
+  }
+}
 
 TEST_F(SettingsDialog, AFileInTheRootOfADriveStartsTheNextDialogAtTheDrive) {
   settings_.BgmKind = 2;
@@ -518,7 +906,7 @@ TEST_F(SettingsDialog, LayoutTextsAndWindow) {
   GetClientRect(window, &client);
   GetWindowRect(window, &outer);
   EXPECT_EQ(client.right, 496);
-  EXPECT_EQ(client.bottom, 243);
+  EXPECT_EQ(client.bottom, 356);
   // Centred across, a third of the free height down.
   const int width = outer.right - outer.left, height = outer.bottom - outer.top;
   EXPECT_NEAR(outer.left, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, 1);
@@ -552,8 +940,9 @@ TEST_F(SettingsDialog, LayoutTextsAndWindow) {
   const Place places[] = {
       {dialog.Frame().hWnd(), {12, 16, 12 + 469, 16 + 165}},
       {dialog.FileButton().hWnd(), {40, 116, 40 + 29, 116 + 25}},
-      {dialog.SetButton().hWnd(), {324, 196, 324 + 77, 196 + 25}},
-      {dialog.CancelButton().hWnd(), {404, 196, 404 + 77, 196 + 25}},
+      {dialog.DisplayFrame().hWnd(), {12, 189, 12 + 469, 189 + 105}},
+      {dialog.SetButton().hWnd(), {324, 309, 324 + 77, 309 + 25}},
+      {dialog.CancelButton().hWnd(), {404, 309, 404 + 77, 309 + 25}},
   };
   for (const Place& p : places) {
     const RECT r = bounds(p.window);
@@ -565,6 +954,14 @@ TEST_F(SettingsDialog, LayoutTextsAndWindow) {
   EXPECT_EQ(bounds(dialog.RepeatBox().ControlWindow()).left, 112);
   EXPECT_EQ(dialog.FileLabel().BoundsPixels().left, 72);
   EXPECT_EQ(dialog.FileLabel().BoundsPixels().bottom, 116 + 33);
+  // Below the frames: the maker's line and the address, moved down with the buttons.
+  EXPECT_EQ(InDialog(dialog.MakerLabel(), window).top, 305);
+  EXPECT_EQ(InDialog(dialog.AddressLabel(), window).top, 321);
+  EXPECT_EQ(dialog.SwitchLabel(0).Caption(), L"画面の解像度を変えない");
+  EXPECT_EQ(dialog.SwitchLabel(1).Caption(), L"キーやマウスで終了");
+  EXPECT_EQ(dialog.SwitchLabel(0).BoundsPixels().left, 44);
+  EXPECT_EQ(dialog.SwitchLabel(0).BoundsPixels().top, 56);
+  EXPECT_EQ(dialog.SwitchLabel(1).BoundsPixels().top, 76);
   dialog.Unload();
 }
 
@@ -573,15 +970,18 @@ TEST_F(SettingsDialog, BothGradientsFollowHalfASineWave) {
   dialog.Show();
   rt::PumpMessagesFor(50);
   auto level = [](int y, double h) { return static_cast<int>(std::nearbyint(std::fabs(220 * std::sin(y / (h / 3.142))))); };
-  for (int y : {0, 1, 30, 121, 122, 200, 242}) {
-    const int d = level(y, 243);
+  for (int y : {0, 1, 30, 121, 122, 177, 178, 300, 355}) {
+    const int d = level(y, 356);
     EXPECT_EQ(GetPixel(dialog.hDC(), 490, y), RGB(d, d, d + 30)) << y;
   }
-  RECT inner = {};
-  GetClientRect(dialog.Frame().hWnd(), &inner);
-  for (int y : {0, 5, int(inner.bottom / 2), int(inner.bottom - 1)}) {
-    const int d = level(y, inner.bottom) + 30;
-    EXPECT_EQ(GetPixel(dialog.Frame().hDC(), inner.right - 5, y), RGB(d, d, d)) << y;
+  // Each frame over its own height.
+  for (const rt::PictureBox* frame : {&dialog.Frame(), &dialog.DisplayFrame()}) {
+    RECT inner = {};
+    GetClientRect(frame->hWnd(), &inner);
+    for (int y : {0, 5, int(inner.bottom / 2), int(inner.bottom - 1)}) {
+      const int d = level(y, inner.bottom) + 30;
+      EXPECT_EQ(GetPixel(frame->hDC(), inner.right - 5, y), RGB(d, d, d)) << inner.bottom << " " << y;
+    }
   }
   dialog.Unload();
 }
@@ -636,13 +1036,6 @@ TEST_F(SettingsDialog, TheSettingsFileIsTheSameInEveryLanguage) {
   for (const std::string& key : keys) EXPECT_NE(written[1].find("\n" + key), std::string::npos) << key;
 }
 
-// A label's box in the dialog's client area.
-RECT InDialog(const rt::Label& label, HWND dialog) {
-  RECT box = label.BoundsPixels();
-  MapWindowPoints(label.Parent().hWnd(), dialog, reinterpret_cast<POINT*>(&box), 2);
-  return box;
-}
-
 // The size a label's caption takes in its font, on one line.
 SIZE TextSize(const rt::Label& label) {
   rt::GdiFont font(label.GetFont());
@@ -676,9 +1069,10 @@ TEST_F(SettingsDialog, InEnglishEveryTextShowsWholeInsideItsControl) {
   GetWindowTextW(dialog.hWnd(), title, 64);
   EXPECT_STREQ(title, L"<3D_Zentrope>");
 
-  const std::wstring expected[] = {L"Music", L"Audio CD", L"Repeat track", L"None",   L"MP3, WAV",
-                                   L"C:\\music\\a.mp3", L"Designed by Ostrel Ver.1.0.0", kMakerUrl,
-                                   L"...",   L"OK",     L"Cancel"};
+  const std::wstring expected[] = {L"Music",    L"Audio CD", L"Repeat track", L"None", L"MP3, WAV",
+                                   L"C:\\music\\a.mp3", L"Display", L"Keep the screen's resolution",
+                                   L"Any key or the mouse ends it", L"Designed by Ostrel Ver.1.0.0", kMakerUrl,
+                                   L"...", L"OK", L"Cancel"};
   std::vector<rt::Label*> labels = dialog.TextLabels();
   ASSERT_EQ(labels.size(), std::size(expected));
   const ScreenPicture full = ScreenPicture::OfClient(dialog.hWnd());
@@ -714,12 +1108,7 @@ TEST_F(SettingsDialog, InEnglishEveryTextShowsWholeInsideItsControl) {
   }
   // Apart from each other, from the repeat box and, outside the buttons, from
   // the buttons.
-  auto window_box = [&](HWND w) {
-    RECT r = {};
-    GetWindowRect(w, &r);
-    MapWindowPoints(nullptr, dialog.hWnd(), reinterpret_cast<POINT*>(&r), 2);
-    return r;
-  };
+  auto window_box = [&](HWND w) { return WindowInDialog(w, dialog.hWnd()); };
   const RECT controls[] = {window_box(dialog.RepeatBox().ControlWindow()), window_box(dialog.FileButton().hWnd()),
                            window_box(dialog.SetButton().hWnd()), window_box(dialog.CancelButton().hWnd())};
   const size_t first_caption = labels.size() - 3;
@@ -739,12 +1128,12 @@ std::wstring FixturePath(const std::wstring& name) {
   return L"Z:" + rt::FromAnsi(ZENTROPE_SETTINGS_FIXTURES, sizeof ZENTROPE_SETTINGS_FIXTURES) + L"/" + name;
 }
 
-// The dialog's client area against a committed picture; ZENTROPE_WRITE_FIXTURES=1
-// writes the picture instead, and a mismatch leaves what was drawn beside the test.
-void ExpectDrawnAs(const Zentrope_P& dialog, const std::wstring& fixture) {
-  const ScreenPicture drawn = ScreenPicture::OfClient(dialog.hWnd());
+// A picture against a committed one. ZENTROPE_WRITE_FIXTURES=1 writes a
+// picture that `may_write` instead; a mismatch leaves what was drawn beside
+// the test.
+void ExpectPictureAs(const ScreenPicture& drawn, const std::wstring& fixture, bool may_write) {
   const char* write = std::getenv("ZENTROPE_WRITE_FIXTURES");
-  if (write && std::string(write) == "1") {
+  if (may_write && write && std::string(write) == "1") {
     ASSERT_TRUE(drawn.Save(FixturePath(fixture)));
   }
   const ScreenPicture expected = ScreenPicture::Load(FixturePath(fixture));
@@ -756,8 +1145,27 @@ void ExpectDrawnAs(const Zentrope_P& dialog, const std::wstring& fixture) {
   EXPECT_EQ(differing, 0) << "pixels differ from " << rt::ToAnsi(fixture) << "; drawn picture saved beside the test";
 }
 
+// The part of a picture inside a rectangle.
+ScreenPicture Cut(const ScreenPicture& whole, const RECT& part) {
+  ScreenPicture cut;
+  cut.width = part.right - part.left;
+  cut.height = part.bottom - part.top;
+  for (int y = part.top; y < part.bottom; ++y)
+    for (int x = part.left; x < part.right; ++x) cut.pixels.push_back(whole.At(x, y));
+  return cut;
+}
+
+// Whether a pixel lies on the outline of a rectangle.
+bool OnOutline(int x, int y, const RECT& r) {
+  const bool across = x >= r.left && x < r.right, down = y >= r.top && y < r.bottom;
+  return (across && (y == r.top || y == r.bottom - 1)) || (down && (x == r.left || x == r.right - 1));
+}
+
 // Every pixel of the dialog on a Japanese system, as the committed picture
-// of the design's dialog shows it.
+// shows it as it opens; and the music frame, border and all, pixel for pixel
+// as the dialog drew it before the display frame came (music_group_ja.bmp,
+// never written by the test), but for the focus frame around the chosen
+// option while the options have the focus.
 TEST_F(SettingsDialog, OnAJapaneseSystemTheDialogIsDrawnAsDesigned) {
   if (GetACP() != 932) {
     GTEST_SKIP() << "drawn on a Japanese system only";
@@ -769,7 +1177,28 @@ TEST_F(SettingsDialog, OnAJapaneseSystemTheDialogIsDrawnAsDesigned) {
   Zentrope_P dialog(settings_, ini_);
   dialog.Show();
   rt::PumpMessagesFor(300);
-  ExpectDrawnAs(dialog, L"settings_dialog_ja.bmp");
+  ASSERT_EQ(dialog.FocusedStop(), DialogStop::MusicOptions);
+  const ScreenPicture drawn = ScreenPicture::OfClient(dialog.hWnd());
+  ExpectPictureAs(drawn, L"settings_dialog_ja.bmp", true);
+
+  const ScreenPicture before = ScreenPicture::Load(FixturePath(L"music_group_ja.bmp"));
+  const RECT frame = WindowInDialog(dialog.Frame().hWnd(), dialog.hWnd());
+  const ScreenPicture music = Cut(drawn, frame);
+  ASSERT_EQ(music.width, before.width);
+  ASSERT_EQ(music.height, before.height);
+  RECT focus = InDialog(dialog.OptionLabel(2), dialog.hWnd());
+  InflateRect(&focus, 1, 1);
+  OffsetRect(&focus, -frame.left, -frame.top);
+  int on_focus_frame = 0, elsewhere = 0;
+  for (int y = 0; y < music.height; ++y)
+    for (int x = 0; x < music.width; ++x)
+      if (music.At(x, y) != before.At(x, y)) (OnOutline(x, y, focus) ? on_focus_frame : elsewhere)++;
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_GT(on_focus_frame, (focus.right - focus.left) / 2);
+
+  dialog.FocusStop(DialogStop::Set);
+  rt::PumpMessagesFor(100);
+  ExpectPictureAs(Cut(ScreenPicture::OfClient(dialog.hWnd()), frame), L"music_group_ja.bmp", false);
   dialog.Unload();
 }
 

@@ -32,6 +32,10 @@
 //                                            control of that id to the
 //                                            UTF-8 text given in hex, as a
 //                                            paste would
+//   win_probe focus TITLE                    the keyboard focus and the caret
+//                                            of the thread of a top-level
+//                                            window, placed in its client
+//                                            area (GetGUIThreadInfo)
 //   win_probe display-mode W H BITS          switches the display for a
 //                                            moment (CDS_FULLSCREEN), which
 //                                            makes the system read the
@@ -300,6 +304,40 @@ int SetItemText(const char* window, const char* id, const char* hex) {
   return item && SendMessageW(item, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) ? 0 : 1;
 }
 
+// A window's class as "NAME=class", or "NAME=" for none.
+void PrintClass(const char* name, HWND window) {
+  char class_name[256] = {};
+  if (window) GetClassNameA(window, class_name, sizeof class_name);
+  std::printf("%s=%s\n", name, class_name);
+}
+
+// The focus of the window's thread: the focused window, its class and its
+// parent's, and its rectangle in the window's client area; the caret's
+// window and rectangle the same way (caret=0 when the thread has none).
+int PrintFocus(const char* title) {
+  HWND window = FindWindowA(nullptr, title);
+  if (!window) return 1;
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return 1;
+  std::printf("focus=%lu\n", static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(info.hwndFocus)));
+  PrintClass("focus_class", info.hwndFocus);
+  PrintClass("focus_parent_class", info.hwndFocus ? GetParent(info.hwndFocus) : nullptr);
+  RECT focus = {};
+  if (info.hwndFocus) {
+    GetWindowRect(info.hwndFocus, &focus);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&focus), 2);
+  }
+  std::printf("focus_x=%ld\nfocus_y=%ld\nfocus_width=%ld\nfocus_height=%ld\n", focus.left, focus.top,
+              focus.right - focus.left, focus.bottom - focus.top);
+  RECT caret = info.rcCaret;
+  if (info.hwndCaret) MapWindowPoints(info.hwndCaret, window, reinterpret_cast<POINT*>(&caret), 2);
+  std::printf("caret=%lu\ncaret_x=%ld\ncaret_y=%ld\ncaret_width=%ld\ncaret_height=%ld\n",
+              static_cast<unsigned long>(reinterpret_cast<ULONG_PTR>(info.hwndCaret)), caret.left, caret.top,
+              caret.right - caret.left, caret.bottom - caret.top);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -366,7 +404,9 @@ int main(int argc, char** argv) {
   }
   if (argc >= 4 && std::strcmp(argv[1], "run") == 0)
     return RunTimed(std::strtoul(argv[2], nullptr, 0), argc - 3, argv + 3);
+  if (argc >= 3 && std::strcmp(argv[1], "focus") == 0) return PrintFocus(argv[2]);
   std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|wait-class|wait-class-gone|count|post|hold-window|"
-               "hold-areas|wait-child|info|desktop|post-to|monitors|hold-rect|foreground|display-mode|run|set-item-text ...\n");
+               "hold-areas|wait-child|info|desktop|post-to|monitors|hold-rect|foreground|display-mode|run|set-item-text|"
+               "focus ...\n");
   return 2;
 }

@@ -1,0 +1,42 @@
+// The settings dialog's keyboard stops in reading order, where Tab and
+// Shift+Tab lead from one to the next, and where the arrows move the music
+// choice. No window is needed to run it.
+#pragma once
+
+namespace host {
+
+// Every place the keyboard focus can stand in the dialog, in reading order.
+// The music options are one stop; the two display switches, which share
+// their frame's window, are one stop each.
+enum class DialogStop {
+  None,            // no control of the dialog has the focus
+  MusicOptions,
+  RepeatBox,
+  FileButton,
+  KeepResolution,  // display switch 0
+  AnyInputEnds,    // display switch 1
+  Set,
+  Cancel,
+};
+
+// The stops that come and go with the music kind: a disabled control is no stop.
+struct StopsAvailable {
+  bool RepeatBox = true;
+  bool FileButton = true;
+};
+
+// The stop Tab (forward) or Shift+Tab leads to, wrapping round; from None,
+// the first stop or the last.
+DialogStop NextStop(DialogStop from, bool forward, StopsAvailable available);
+
+// The kind an arrow chooses in the music options. They stand audio CD (1),
+// none (0), MP3 or WAV (2) from the top down, and Down moves down the
+// screen, wrapping round; from no choice (a kind outside 0 to 2), Down
+// chooses the top one and Up the bottom one.
+int OptionAfterArrow(int kind, bool down);
+
+// The kind whose option the focus stands on: the chosen one, or the top one
+// when none is chosen.
+int FocusedOption(int kind);
+
+}  // namespace host

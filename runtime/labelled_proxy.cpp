@@ -1,0 +1,92 @@
+#include "labelled_proxy.h"
+
+#include "oleacc_library.h"
+
+namespace rt {
+
+namespace {
+
+bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+}  // namespace
+
+LabelledProxy::LabelledProxy(IAccessible* standard, HWND window, std::wstring name, long role)
+    : standard_(standard), window_(window), name_(std::move(name)), role_(role) {}
+
+LabelledProxy::~LabelledProxy() { standard_->Release(); }
+
+HRESULT LabelledProxy::get_accName(VARIANT child, BSTR* name) {
+  if (!IsSelf(child)) return standard_->get_accName(child, name);
+  if (!name) return E_POINTER;
+  *name = SysAllocStringLen(name_.data(), static_cast<UINT>(name_.size()));
+  return *name ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT LabelledProxy::get_accRole(VARIANT child, VARIANT* role) {
+  if (!IsSelf(child)) return standard_->get_accRole(child, role);
+  if (!role) return E_POINTER;
+  role->vt = VT_I4;
+  role->lVal = role_;
+  return S_OK;
+}
+
+// The standard object's value; the control's text where it gives none.
+HRESULT LabelledProxy::get_accValue(VARIANT child, BSTR* value) {
+  const HRESULT standard = standard_->get_accValue(child, value);
+  if (!IsSelf(child) || !value || (standard == S_OK && *value)) return standard;
+  if (SUCCEEDED(standard) && *value) SysFreeString(*value);
+  *value = nullptr;
+  const int length = IsWindow(window_) ? GetWindowTextLengthW(window_) : 0;
+  if (length <= 0) return S_FALSE;
+  std::wstring text(length + 1, L'\0');
+  text.resize(GetWindowTextW(window_, text.data(), length + 1));
+  *value = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+  return *value ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT LabelledProxy::get_accParent(IDispatch** parent) { return standard_->get_accParent(parent); }
+HRESULT LabelledProxy::get_accChildCount(long* count) { return standard_->get_accChildCount(count); }
+HRESULT LabelledProxy::get_accChild(VARIANT child, IDispatch** object) {
+  return standard_->get_accChild(child, object);
+}
+HRESULT LabelledProxy::get_accDescription(VARIANT child, BSTR* description) {
+  return standard_->get_accDescription(child, description);
+}
+HRESULT LabelledProxy::get_accState(VARIANT child, VARIANT* state) { return standard_->get_accState(child, state); }
+HRESULT LabelledProxy::get_accHelp(VARIANT child, BSTR* help) { return standard_->get_accHelp(child, help); }
+HRESULT LabelledProxy::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
+  return standard_->get_accHelpTopic(file, child, topic);
+}
+HRESULT LabelledProxy::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
+  return standard_->get_accKeyboardShortcut(child, shortcut);
+}
+HRESULT LabelledProxy::get_accFocus(VARIANT* focused) { return standard_->get_accFocus(focused); }
+HRESULT LabelledProxy::get_accSelection(VARIANT* selected) { return standard_->get_accSelection(selected); }
+HRESULT LabelledProxy::get_accDefaultAction(VARIANT child, BSTR* action) {
+  return standard_->get_accDefaultAction(child, action);
+}
+HRESULT LabelledProxy::accSelect(long flags, VARIANT child) { return standard_->accSelect(flags, child); }
+HRESULT LabelledProxy::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
+  return standard_->accLocation(left, top, width, height, child);
+}
+HRESULT LabelledProxy::accNavigate(long direction, VARIANT start, VARIANT* end) {
+  return standard_->accNavigate(direction, start, end);
+}
+HRESULT LabelledProxy::accHitTest(long x, long y, VARIANT* found) { return standard_->accHitTest(x, y, found); }
+HRESULT LabelledProxy::accDoDefaultAction(VARIANT child) { return standard_->accDoDefaultAction(child); }
+HRESULT LabelledProxy::put_accName(VARIANT child, BSTR name) { return standard_->put_accName(child, name); }
+HRESULT LabelledProxy::put_accValue(VARIANT child, BSTR value) { return standard_->put_accValue(child, value); }
+
+LRESULT AnswerLabelledObjectRequest(HWND window, WPARAM wparam, LPARAM lparam, const std::wstring& name,
+                                    long role) {
+  if (static_cast<DWORD>(lparam) != static_cast<DWORD>(OBJID_CLIENT) || name.empty()) return 0;
+  IAccessible* standard = StandardAccessible(window, OBJID_CLIENT);
+  if (!standard) return 0;
+  auto* proxy = new LabelledProxy(standard, window, name, role);
+  const LRESULT answer = AnswerObjectRequest(wparam, proxy);
+  // The reader's reference, if it got one, keeps it.
+  proxy->Release();
+  return answer;
+}
+
+}  // namespace rt
