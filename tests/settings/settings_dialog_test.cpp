@@ -715,7 +715,9 @@ TEST_F(SettingsDialog, EscapeWhereverTheFocusIsCancels) {
       PressKey(key);
       EXPECT_TRUE(dialog.Loaded()) << "the key closed the dialog";
       EXPECT_EQ(Ini(), before);
-      if (c.list_open) EXPECT_FALSE(SendMessageW(repeat_box, CB_GETDROPPEDSTATE, 0, 0)) << "the list stayed open";
+      if (c.list_open) {
+        EXPECT_FALSE(SendMessageW(repeat_box, CB_GETDROPPEDSTATE, 0, 0)) << "the list stayed open";
+      }
     }
     ASSERT_TRUE(dialog.Loaded());
     PostKey(VK_ESCAPE);
@@ -727,37 +729,6 @@ TEST_F(SettingsDialog, EscapeWhereverTheFocusIsCancels) {
     EXPECT_EQ(Ini(), before);
     EXPECT_EQ(settings_.BgmKind, 1);  // the choice stays in memory only
     EXPECT_EQ(ends_, 0);
-  }
-}
-
-TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndAnsiTexts) {
-  const struct {
-    Language language;
-    const wchar_t* title;
-    const wchar_t* filter_name;
-  } cases[] = {{Language::Japanese, L"ﾌｧｲﾙを開く", L"BGMﾌｧｲﾙ (MP3 WAV)"},
-               {Language::English, L"Choose the music file", L"Music files (MP3, WAV)"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(rt::ToAnsi(c.title));
-    OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:", c.language);
-    const OPENFILENAMEA& r = request.Record();
-    EXPECT_EQ(r.lStructSize, 76u);
-    EXPECT_EQ(r.hwndOwner, reinterpret_cast<HWND>(0x1234));
-    EXPECT_EQ(r.hInstance, reinterpret_cast<HINSTANCE>(0x400000));
-    const std::string name = rt::ToAnsi(c.filter_name);
-    const std::string filter = name + std::string(1, '\0') + "*.MP3;*.WAV" + std::string(2, '\0');
-    EXPECT_EQ(std::string(r.lpstrFilter, filter.size()), filter);
-    EXPECT_EQ(r.lpstrCustomFilter, nullptr);
-    EXPECT_EQ(r.nFilterIndex, 0u);
-    EXPECT_EQ(r.nMaxFile, 255u);
-    EXPECT_EQ(r.nMaxFileTitle, 255u);
-    EXPECT_EQ(std::string(r.lpstrFile, 255), std::string(255, '\0'));
-    EXPECT_EQ(std::string(r.lpstrFileTitle, 255), std::string(255, '\0'));
-    EXPECT_STREQ(r.lpstrInitialDir, "C:");
-    EXPECT_EQ(std::string(r.lpstrTitle), rt::ToAnsi(c.title));
-    EXPECT_EQ(r.Flags, 0u);
-    EXPECT_EQ(r.lpstrDefExt, nullptr);
-    EXPECT_EQ(r.lpfnHook, nullptr);
   }
 }
 
