@@ -1,6 +1,6 @@
 #include "oleacc_library.h"
 
-#include <string>
+#include "system_dll.h"
 
 namespace rt {
 
@@ -22,40 +22,29 @@ struct Oleacc {
 // outlive any window.
 Oleacc g_oleacc;
 
-template <class Call>
-Call Function(HMODULE module, const char* name) {
-  return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-HMODULE LoadSystemLibrary(const wchar_t* name) {
-  wchar_t folder[MAX_PATH] = {};
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
-}
-
 // The objects are handed to readers through COM, which the thread that
 // answers them must have joined, as a single-threaded apartment so that the
 // readers' calls come in through its messages. The thread stays in it to
 // the end of the process, as long as a reader may hold an object.
 void JoinComApartment() {
-  HMODULE ole32 = LoadSystemLibrary(L"ole32.dll");  // already there for oleacc
+  HMODULE ole32 = LoadSystemDll(L"ole32.dll");  // already there for oleacc
   if (!ole32) return;
-  if (auto join = Function<CoInitializeExCall>(ole32, "CoInitializeEx")) join(nullptr, COINIT_APARTMENTTHREADED);
+  auto join = SystemDllFunction<CoInitializeExCall>(ole32, "CoInitializeEx");
+  if (join) join(nullptr, COINIT_APARTMENTTHREADED);
 }
 
 // Called on the thread of the windows that answer readers.
 const Oleacc& LoadedOleacc() {
   if (g_oleacc.tried) return g_oleacc;
   g_oleacc.tried = true;
-  HMODULE module = LoadSystemLibrary(L"oleacc.dll");
+  HMODULE module = LoadSystemDll(L"oleacc.dll");
   if (!module) return g_oleacc;
   JoinComApartment();
-  g_oleacc.lresult_from_object = Function<LresultFromObjectCall>(module, "LresultFromObject");
+  g_oleacc.lresult_from_object = SystemDllFunction<LresultFromObjectCall>(module, "LresultFromObject");
   g_oleacc.create_std_accessible_object =
-      Function<CreateStdAccessibleObjectCall>(module, "CreateStdAccessibleObject");
+      SystemDllFunction<CreateStdAccessibleObjectCall>(module, "CreateStdAccessibleObject");
   g_oleacc.accessible_object_from_window =
-      Function<AccessibleObjectFromWindowCall>(module, "AccessibleObjectFromWindow");
+      SystemDllFunction<AccessibleObjectFromWindowCall>(module, "AccessibleObjectFromWindow");
   return g_oleacc;
 }
 
