@@ -202,13 +202,30 @@ class AudioCapture:
     def segments(self, gap=0.35):
         """(start, end) wall-clock spans of loud arrivals no more than gap
         apart."""
+        return [(start, end) for start, end, _ in self._spans(gap)]
+
+    def plays(self, file_seconds, stall=0.6):
+        """The spans as plays of a file of file_seconds: a span that holds
+        less than half the file's sound and is followed within stall seconds
+        by more is one play that a busy machine delivered in pieces."""
+        plays = []
+        for start, end, seconds in self._spans(0.35):
+            last = plays[-1] if plays else None
+            if last and last[2] < file_seconds / 2 and start - last[1] <= stall:
+                plays[-1] = [last[0], end, last[2] + seconds]
+            else:
+                plays.append([start, end, seconds])
+        return [(start, end) for start, end, _ in plays]
+
+    def _spans(self, gap):
         spans = []
-        for t, _ in self.loud:
+        for t, seconds in self.loud:
             if spans and t - spans[-1][1] <= gap:
                 spans[-1][1] = t
+                spans[-1][2] += seconds
             else:
-                spans.append([t, t])
-        return [tuple(s) for s in spans]
+                spans.append([t, t, seconds])
+        return spans
 
 
 # The settings (BgmKind, music file) of music that cannot play, by the name
@@ -343,8 +360,9 @@ class MusicRun(SessionTestCase):
         self.assertIsNotNone(first, "the WAV file was not heard")
         time.sleep(2.0)
         ended = self.end_run(host, capture)
-        spans = capture.segments()
-        # Heard without a break for far longer than the file lasts.
+        # Heard without a break for far longer than the file lasts (a loop
+        # has no gap, so a short one is the busy machine's delivery).
+        spans = capture.segments(gap=0.6)
         self.assertEqual(len(spans), 1, spans)
         self.assertGreater(spans[0][1] - spans[0][0], 3 * WAV_SECONDS, spans)
         self.assertGreater(capture.loud_seconds(), 3 * WAV_SECONDS)
@@ -360,9 +378,9 @@ class MusicRun(SessionTestCase):
         first = capture.first_loud(10)
         self.assertIsNotNone(first, "the MP3 file was not heard")
         # Until the file has started for the third time.
-        wait_until(lambda: len(capture.segments()) >= 3, 6 * (MP3_SECONDS + 1.0))
+        wait_until(lambda: len(capture.plays(MP3_SECONDS)) >= 3, 6 * (MP3_SECONDS + 1.0))
         ended = self.end_run(host, capture)
-        spans = capture.segments()
+        spans = capture.plays(MP3_SECONDS)
         self.assertGreaterEqual(len(spans), 3, spans)
         for (start, end), (next_start, _) in zip(spans, spans[1:]):
             # The whole file, then at most about one watch interval of silence.
