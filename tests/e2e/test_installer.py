@@ -13,7 +13,7 @@ import time
 import unittest
 
 from test_settings_dialog import SET_BUTTON
-from zentrope_e2e import SessionTestCase
+from zentrope_e2e import SessionTestCase, wait_until
 
 SETUP = os.environ["ZENTROPE_RELEASE_SETUP"]
 STAGE = os.environ["ZENTROPE_RELEASE_STAGE"]
@@ -335,7 +335,9 @@ class ChosenFolder(InstallerTestCase):
         self.assertNotIn("PreviousScreenSaver", self.reg_values(UNINSTALL_KEY))
 
         self.uninstall(self.reg_values(UNINSTALL_KEY)["QuietUninstallString"])
-        self.assertFalse(os.path.exists(unix_folder), "the empty folder stayed")
+        # NOTE: the uninstaller's copy in the temporary folder removes it,
+        # and may still be at it when the first uninstaller process has gone.
+        self.assertTrue(wait_until(lambda: not os.path.exists(unix_folder), 10), "the empty folder stayed")
         self.assertIsNone(self.screen_saver())
         self.assertIsNone(self.reg_values(UNINSTALL_KEY))
 

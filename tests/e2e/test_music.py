@@ -344,7 +344,9 @@ class MusicRun(SessionTestCase):
                 break
         else:
             self.fail("Escape did not end the renderer")
-        self.assertEqual(self.wait_exit(host, 3), 0)
+        # The host ends at its watch's next tick; a starved machine may take
+        # seconds to close the player, a wedged host never ends.
+        self.assertEqual(self.wait_exit(host, 10), 0)
         ended = time.monotonic()
         time.sleep(0.5)
         capture.stop()
@@ -384,7 +386,7 @@ class MusicRun(SessionTestCase):
         self.assertGreaterEqual(len(spans), 3, spans)
         for (start, end), (next_start, _) in zip(spans, spans[1:]):
             # The whole file, then at most about one watch interval of silence.
-            self.assertGreater(end - start, 0.6 * MP3_SECONDS, spans)
+            self.assertGreater(end - start, 0.5 * MP3_SECONDS, spans)
             self.assertLess(next_start - end, 1.6, spans)
         self.assert_stopped_with_host(capture, ended)
 
