@@ -48,9 +48,17 @@ class _SaverRuns(SessionTestCase):
         return host, info
 
     def cloud_box(self):
-        """The screenshot's box of pixels that are not black, once there is one."""
+        """The screenshot's box of pixels that are not black, once the cloud's
+        window has drawn: its corners are black, unlike the desktop that the
+        window covers before its first frame."""
         shots = []
-        wait_until(lambda: shots.append(self.session.screenshot()) or shots[-1].non_black_box(), 10)
+
+        def drawn():
+            shots.append(self.session.screenshot())
+            shot = shots[-1]
+            return shot.non_black_box() and all_black(shot, 0, 0, 1, 1)
+
+        wait_until(drawn, 10)
         self.assertIsNotNone(shots[-1].non_black_box(), "the screen is black")
         return shots[-1], shots[-1].non_black_box()
 
