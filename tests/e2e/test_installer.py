@@ -134,6 +134,11 @@ class InstallerTestCase(SessionTestCase):
         for the copy of itself the uninstaller runs from the temporary folder."""
         program, args = re.fullmatch(r'"([^"]+)"(.*)', command).groups()
         self.assertEqual(self.wait_exit(self.session.start(self.unix_path(program), *args.split()), 30), 0)
+        # NOTE: the copy it runs from the temporary folder may not be listed
+        # yet when the first process has ended; once the copy has removed
+        # this file, it is listed until it ends.
+        self.assertTrue(wait_until(lambda: not os.path.exists(self.unix_path(program)), 30),
+                        "the uninstaller did not remove itself")
         self.assertTrue(self.session.wait_no_programs(30), "the uninstaller did not end")
 
     def start_saver(self, folder):
