@@ -136,9 +136,16 @@ class _VirtualDesktop(_SaverRuns):
         return self.window()
 
     def end_in_desktop(self):
-        self.session.hold_key("Escape")
-        ended = wait_until(lambda: not [p for p in self.session.programs() if "3D_Zentrope" in p[1]], 5)
-        self.assertTrue(ended, self.session.programs())
+        # NOTE: a probe just run in the desktop may still hold its keyboard
+        # focus for a moment; Escape is pressed again until the run has gone.
+        def gone():
+            return not [p for p in self.session.programs() if "3D_Zentrope" in p[1]]
+
+        for _ in range(3):
+            self.session.hold_key("Escape")
+            if wait_until(gone, 2):
+                break
+        self.assertTrue(wait_until(gone, 3), self.session.programs())
 
 
 class KeepResolutionInAVirtualDesktop(_VirtualDesktop):
