@@ -205,13 +205,14 @@ class AudioCapture:
         return [(start, end) for start, end, _ in self._spans(gap)]
 
     def plays(self, file_seconds, stall=0.6):
-        """The spans as plays of a file of file_seconds: a span that holds
-        less than half the file's sound and is followed within stall seconds
-        by more is one play that a busy machine delivered in pieces."""
+        """The spans as plays of a file of file_seconds: a span that lasts or
+        holds less than half the file and is followed within stall seconds by
+        more is one play that a busy machine delivered in pieces."""
         plays = []
         for start, end, seconds in self._spans(0.35):
             last = plays[-1] if plays else None
-            if last and last[2] < file_seconds / 2 and start - last[1] <= stall:
+            piece = last and min(last[1] - last[0], last[2]) < file_seconds / 2
+            if piece and start - last[1] <= stall:
                 plays[-1] = [last[0], end, last[2] + seconds]
             else:
                 plays.append([start, end, seconds])
