@@ -141,10 +141,7 @@ class _VirtualDesktop(_SaverRuns):
         def gone():
             return not [p for p in self.session.programs() if "3D_Zentrope" in p[1]]
 
-        for _ in range(3):
-            self.session.hold_key("Escape")
-            if wait_until(gone, 2):
-                break
+        self.session.hold_key_until("Escape", lambda: wait_until(gone, 2))
         self.assertTrue(wait_until(gone, 3), self.session.programs())
 
 

@@ -339,12 +339,8 @@ class MusicRun(SessionTestCase):
         # NOTE: the renderer looks at Escape between frames; on a busy machine
         # (decoding MP3 beside the whole suite) a frame can outlast a short
         # press, so the key is held for longer and pressed again if need be.
-        for _ in range(3):
-            self.session.hold_key("Escape", 0.5)
-            if self.session.wait_gone(RENDERER, timeout=1.5):
-                break
-        else:
-            self.fail("Escape did not end the renderer")
+        gone = self.session.hold_key_until("Escape", lambda: self.session.wait_gone(RENDERER, timeout=1.5))
+        self.assertTrue(gone, "Escape did not end the renderer")
         # The host ends at its watch's next tick; a starved machine may take
         # seconds to close the player, a wedged host never ends.
         self.assertEqual(self.wait_exit(host, 10), 0)

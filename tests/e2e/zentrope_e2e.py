@@ -176,6 +176,16 @@ class Session:
         time.sleep(seconds)
         self.xdotool("keyup", key)
 
+    def hold_key_until(self, key, ended, presses=3):
+        """Holds the key, then asks ended(), which waits a little for what
+        the key does; presses it again, up to `presses` times, where a busy
+        machine let a press go unseen. True once ended() is."""
+        for _ in range(presses):
+            self.hold_key(key)
+            if ended():
+                return True
+        return False
+
     def focused_window_name(self):
         return subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=self.env,
                               capture_output=True, text=True, timeout=10).stdout.strip()
