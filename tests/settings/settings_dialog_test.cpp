@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -345,6 +346,33 @@ TEST_F(SettingsDialog, AFileWithoutTheSwitchesOpensWithBothOffAndKeepsItsBytes) 
   EXPECT_EQ(after, Expected(L" 1", L" 3", L""));
 }
 
+// The first visible top-level window of this process for which `is_it`
+// holds, looked for every 10 ms for up to `timeout_ms`; null if none came.
+// `is_it` must send the window no message: its thread may be waiting for
+// the caller.
+struct OwnWindowSearch {
+  const std::function<bool(HWND)>& is_it;
+  HWND found;
+
+  static BOOL CALLBACK Match(HWND window, LPARAM param) {
+    auto& search = *reinterpret_cast<OwnWindowSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != GetCurrentProcessId() || !IsWindowVisible(window) || !search.is_it(window)) return TRUE;
+    search.found = window;
+    return FALSE;
+  }
+};
+
+HWND WaitForOwnWindow(const std::function<bool(HWND)>& is_it, int timeout_ms) {
+  OwnWindowSearch search = {is_it, nullptr};
+  for (int waited = 0; !search.found && waited < timeout_ms; waited += 10) {
+    EnumWindows(OwnWindowSearch::Match, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) Sleep(10);
+  }
+  return search.found;
+}
+
 // Answers the next open-file dialog of this process: notes the folder it
 // opened in, then gives it a file name and OK (or cancels it).
 class FileDialogAnswer {
@@ -368,23 +396,13 @@ class FileDialogAnswer {
   }
 
  private:
-  static BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
+  static bool IsCommonDialog(HWND window) {
     wchar_t cls[32] = {};
     GetClassNameW(window, cls, 32);
-    if (pid == GetCurrentProcessId() && std::wstring(cls) == L"#32770" && IsWindowVisible(window)) {
-      *reinterpret_cast<HWND*>(found) = window;
-      return FALSE;
-    }
-    return TRUE;
+    return std::wstring(cls) == L"#32770";
   }
   void Run() {
-    HWND dialog = nullptr;
-    for (int i = 0; i < 500 && !dialog; ++i) {
-      EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&dialog));
-      if (!dialog) Sleep(10);
-    }
+    const HWND dialog = WaitForOwnWindow(IsCommonDialog, 5000);
     if (!dialog) return;
     Sleep(200);
     wchar_t folder[MAX_PATH] = {};
@@ -774,17 +792,11 @@ class MessageBoxAnswer {
   }
 
  private:
-  static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(window, &pid);
+  static bool IsTheBox(HWND window) {
     wchar_t title[32] = {};
-    // Sends no message: the window's thread may be waiting for this one.
+    // Sends no message, as GetWindowText would.
     InternalGetWindowText(window, title, 32);
-    if (pid == GetCurrentProcessId() && std::wstring(title) == L"3D_Zentrope" && IsWindowVisible(window)) {
-      *reinterpret_cast<HWND*>(found) = window;
-      return FALSE;
-    }
-    return TRUE;
+    return std::wstring(title) == L"3D_Zentrope";
   }
   // The longest text of the box's static controls is its message.
   static BOOL CALLBACK ReadText(HWND child, LPARAM text) {
@@ -796,11 +808,7 @@ class MessageBoxAnswer {
     return TRUE;
   }
   void Run() {
-    HWND box = nullptr;
-    for (int i = 0; i < 300 && !box; ++i) {
-      EnumWindows(FindBox, reinterpret_cast<LPARAM>(&box));
-      if (!box) Sleep(10);
-    }
+    const HWND box = WaitForOwnWindow(IsTheBox, 3000);
     if (!box) return;
     EnumChildWindows(box, ReadText, reinterpret_cast<LPARAM>(&text_));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
