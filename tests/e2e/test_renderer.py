@@ -50,8 +50,8 @@ class RendererRun(SessionTestCase):
         time.sleep(0.5)
         self.assertIsNone(process.poll(), "a mouse event ended the renderer")
 
-        self.session.hold_key("Escape")
-        self.assertTrue(self.session.wait_gone(TITLE, timeout=2.0), "Escape did not end it")
+        ended = self.session.hold_key_until("Escape", lambda: self.session.wait_gone(TITLE, timeout=2.0))
+        self.assertTrue(ended, "Escape did not end it")
         self.wait_exit(process, 5)
 
     def assert_colourful(self, image):
