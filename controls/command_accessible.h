@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "accessible_item.h"
+#include "accessibility/accessible_item.h"
 
 namespace controls {
 

@@ -3,7 +3,7 @@
 #include <oleacc.h>
 
 #include "container.h"
-#include "labelled_proxy.h"
+#include "accessibility/labelled_proxy.h"
 
 namespace rt {
 

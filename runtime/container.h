@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "accessible_window.h"
+#include "accessibility/accessible_window.h"
 #include "font.h"
 #include "gdi_scope.h"
 

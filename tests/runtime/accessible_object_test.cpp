@@ -1,4 +1,4 @@
-#include "accessible_object.h"
+#include "accessibility/accessible_object.h"
 
 #include <windows.h>
 
