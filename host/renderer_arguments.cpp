@@ -1,16 +1,16 @@
 #include "renderer_arguments.h"
 
-namespace host {
+#include "display_switches.h"
 
-// The renderer reads the same names (renderer/renderer_options.cpp).
-const wchar_t kKeepResolutionSwitch[] = L"/KeepResolution";
-const wchar_t kAnyInputEndsSwitch[] = L"/AnyInputEnds";
+namespace host {
 
 std::wstring RendererArguments(const Settings& settings) {
   std::wstring arguments;
-  auto add = [&](const wchar_t* name) { arguments += (arguments.empty() ? L"" : L" ") + std::wstring(name); };
-  if (settings.KeepResolution) add(kKeepResolutionSwitch);
-  if (settings.AnyInputEnds) add(kAnyInputEndsSwitch);
+  for (const DisplaySwitch& row : kDisplaySwitches) {
+    if (!(settings.*row.setting)) continue;
+    if (!arguments.empty()) arguments += L' ';
+    arguments += row.renderer_switch;
+  }
   return arguments;
 }
 

@@ -8,11 +8,9 @@
 
 namespace host {
 
-extern const wchar_t kKeepResolutionSwitch[];  // "/KeepResolution"
-extern const wchar_t kAnyInputEndsSwitch[];    // "/AnyInputEnds"
-
-// The switches of the settings that are on, separated by a blank; empty
-// when both are off, so the renderer starts exactly as it always has.
+// The switches of the settings that are on (display_switches.h), in the
+// table's order and separated by a blank; empty when all are off, so the
+// renderer starts exactly as it always has.
 std::wstring RendererArguments(const Settings& settings);
 
 }  // namespace host

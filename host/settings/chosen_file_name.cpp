@@ -24,7 +24,7 @@ ChosenFileName StoredFileName(const std::wstring& chosen, const ShortPathOf& sho
   // A volume may keep no short names; then the long name comes back.
   const std::wstring short_path = short_path_of(chosen);
   if (!short_path.empty() && rt::RoundTripsThroughAnsi(short_path) && FitsTheBuffer(short_path, buffer_size)) {
-    return {Outcome::Store, short_path};
+    return {Outcome::StoreShort, short_path};
   }
   return {Outcome::CannotKeep, L""};
 }

@@ -11,7 +11,8 @@ namespace host {
 
 struct ChosenFileName {
   enum class Outcome {
-    Store,       // keep `name`
+    Store,       // keep `name`, the name as chosen
+    StoreShort,  // keep `name`, the short form, and tell the user
     Unchanged,   // keep the earlier setting, as for a cancelled dialog
     CannotKeep,  // keep the earlier setting and tell the user
   };
@@ -23,7 +24,8 @@ struct ChosenFileName {
 using ShortPathOf = std::function<std::wstring(const std::wstring&)>;
 
 // The chosen name when the code page holds it unchanged, otherwise its short
-// form when that is held unchanged. A name whose ANSI form does not fit the
+// form when that is held unchanged (the user is told, as the label shows a
+// name they did not choose). A name whose ANSI form does not fit the
 // file buffer of bytes changes nothing, as the ANSI dialog refused it.
 ChosenFileName StoredFileName(const std::wstring& chosen, const ShortPathOf& short_path_of,
                               size_t buffer_size);

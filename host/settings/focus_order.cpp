@@ -1,15 +1,25 @@
 #include "focus_order.h"
 
 #include <iterator>
+#include <vector>
+
+#include "display_switches.h"
 
 namespace host {
 
 namespace {
 
-const DialogStop kReadingOrder[] = {DialogStop::MusicOptions,   DialogStop::RepeatBox,    DialogStop::FileButton,
-                                    DialogStop::KeepResolution, DialogStop::AnyInputEnds, DialogStop::Set,
-                                    DialogStop::Cancel};
-const int kStopCount = static_cast<int>(std::size(kReadingOrder));
+// The music frame's stops, the display switches', then the buttons.
+const std::vector<DialogStop>& ReadingOrder() {
+  static const std::vector<DialogStop> order = [] {
+    std::vector<DialogStop> stops = {DialogStop::MusicOptions, DialogStop::RepeatBox, DialogStop::FileButton};
+    for (const DisplaySwitch& row : kDisplaySwitches) stops.push_back(row.stop);
+    stops.push_back(DialogStop::Set);
+    stops.push_back(DialogStop::Cancel);
+    return stops;
+  }();
+  return order;
+}
 
 // The options' kinds from the top of the dialog down.
 const int kOptionsTopDown[] = {1, 0, 2};
@@ -22,8 +32,9 @@ bool IsAvailable(DialogStop stop, StopsAvailable available) {
 }
 
 int IndexOf(DialogStop stop) {
-  for (int i = 0; i < kStopCount; ++i)
-    if (kReadingOrder[i] == stop) return i;
+  const std::vector<DialogStop>& order = ReadingOrder();
+  for (size_t i = 0; i < order.size(); ++i)
+    if (order[i] == stop) return static_cast<int>(i);
   return -1;
 }
 
@@ -36,12 +47,14 @@ int RowOf(int kind) {
 }  // namespace
 
 DialogStop NextStop(DialogStop from, bool forward, StopsAvailable available) {
-  const int step = forward ? 1 : kStopCount - 1;
+  const std::vector<DialogStop>& order = ReadingOrder();
+  const int count = static_cast<int>(order.size());
+  const int step = forward ? 1 : count - 1;
   int index = IndexOf(from);
-  if (index < 0) index = forward ? kStopCount - 1 : 0;  // so that the first step lands on an end
-  for (int tried = 0; tried < kStopCount; ++tried) {
-    index = (index + step) % kStopCount;
-    if (IsAvailable(kReadingOrder[index], available)) return kReadingOrder[index];
+  if (index < 0) index = forward ? count - 1 : 0;  // so that the first step lands on an end
+  for (int tried = 0; tried < count; ++tried) {
+    index = (index + step) % count;
+    if (IsAvailable(order[index], available)) return order[index];
   }
   return from;
 }

@@ -6,15 +6,18 @@
 namespace host {
 
 // Every place the keyboard focus can stand in the dialog, in reading order.
-// The music options are one stop; the two display switches, which share
-// their frame's window, are one stop each.
+// The music options are one stop; the display switches, which share their
+// frame's window, are one stop each, in their table's order
+// (display_switches.h).
 enum class DialogStop {
   None,            // no control of the dialog has the focus
   MusicOptions,
   RepeatBox,
   FileButton,
-  KeepResolution,  // display switch 0
-  AnyInputEnds,    // display switch 1
+  KeepResolution,
+  AnyInputEnds,
+  SteadySpeed,
+  EveryMonitor,
   Set,
   Cancel,
 };

@@ -30,9 +30,8 @@ enum class Text {
   FileDialogTitle,  // the open-file dialog's title
   FileFilterName,   // the name of the open-file dialog's one filter
   FileNameNotKept,  // the message for a chosen file whose name the code page cannot hold
-  DisplayHeading,   // the heading of the display frame
-  KeepResolution,   // on/off box: no display switch for a run
-  AnyInputEnds,     // on/off box: any key, button or real mouse movement ends a run
+  ShortNameKept,    // the message for one kept under its short 8.3 name, which follows it
+  DisplayHeading,   // the heading of the display frame; its boxes' texts are in display_switches.h
   // What a screen reader says a control's default action is.
   PressAction,      // a button
   CheckAction,      // a music option, or a display switch that is off

@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
+#include <iterator>
+
 #include "ansi.h"
 #include "asset_ids.h"
 #include "chosen_file_name.h"
@@ -14,6 +16,7 @@
 #include "maker_url.h"
 #include "open_file_request.h"
 #include "settings_store.h"
+#include "settings_dialog_layout.h"
 #include "settings_dialog_rules.h"
 #include "zoom_window.h"
 
@@ -44,25 +47,32 @@ rt::PropertyBag ButtonDesign(const std::wstring& caption, const rt::Font& font, 
   return bag;
 }
 
-void SetUpLabel(rt::Label& label, const rt::Font& font, double left, double top, double width, double height,
-                COLORREF colour, bool sized_to_text) {
+static_assert(std::size(layout::kSwitchPicture) == kDisplaySwitchCount &&
+                  std::size(layout::kSwitchLabel) == kDisplaySwitchCount,
+              "every display switch has its place");
+
+template <class Control>
+void MoveTo(Control& control, const Place& place) {
+  control.Move(place.left, place.top, place.width, place.height);
+}
+
+void SetUpLabel(rt::Label& label, const rt::Font& font, const Place& place, COLORREF colour, bool sized_to_text) {
   label.SetFont(font);
   label.SetTransparent(true);
   label.SetForeColor(colour);
-  label.Move(left, top, width, height);
+  MoveTo(label, place);
   if (sized_to_text) label.SetAutoSize(true);
 }
 
-// A frame of the dialog, the form's width less its margins, with its framed
-// heading at its top left.
-void SetUpFrame(rt::PictureBox& frame, rt::Shape& heading_box, rt::Label& heading, const rt::Font& font, double top,
-                double height) {
-  frame.Move(180, top, 7035, height);
+// A frame of the dialog, with its framed heading at its top left.
+void SetUpFrame(rt::PictureBox& frame, rt::Shape& heading_box, rt::Label& heading, const rt::Font& font,
+                const Place& place) {
+  MoveTo(frame, place);
   frame.Border = true;
   frame.SetBackColor(RGB(224, 224, 224));
   frame.SetFont(font);
-  heading_box.Move(300, 300, 1695, 315);
-  SetUpLabel(heading, font, 300, 360, 1665, 195, kBlack, false);
+  MoveTo(heading_box, layout::kHeadingBox);
+  SetUpLabel(heading, font, layout::kHeading, kBlack, false);
   heading.SetAlignment(rt::Alignment::Center);
 }
 
@@ -90,43 +100,41 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
   hand_cursor_ = LoadCursorW(rt::ProgramInstance(), MAKEINTRESOURCEW(IDC_URL_HAND));
   SetBackColor(RGB(128, 128, 128));
   SetFont(font_);
-  SetClientSizeTwips(7440, 5340);
+  SetClientSizeTwips(layout::kClientWidth, layout::kClientHeight);
 
   // Positions in twips; drawing afterwards in pixels.
-  SetUpFrame(Pic_C, Shape3, lbl15, font_, 240, 2475);
-  Img_BGM1.Move(420, 840, 195, 195);
-  SetUpLabel(lbl_BGM1, font_, 660, 840, 645, 195, kBlack, true);
-  BGM_Repeat.Move(1680, 780, 615, 300);
+  SetUpFrame(Pic_C, Shape3, lbl15, font_, layout::kMusicFrame);
+  for (int kind = 0; kind < 3; ++kind) {
+    MoveTo(*Img_BGM[kind], layout::kOptionPicture[kind]);
+    SetUpLabel(*lbl_BGM[kind], font_, layout::kOptionLabel[kind], kBlack, true);
+  }
+  MoveTo(BGM_Repeat, layout::kRepeatBox);
   BGM_Repeat.SetFont(font_);
-  SetUpLabel(lbl14, font_, 2340, 840, 990, 195, kBlack, true);
-  Img_BGM0.Move(420, 1140, 195, 195);
-  SetUpLabel(lbl_BGM0, font_, 660, 1140, 330, 195, kBlack, true);
-  Img_BGM2.Move(420, 1440, 195, 195);
-  SetUpLabel(lbl_BGM2, font_, 660, 1440, 900, 195, kBlack, true);
-  Cmd_File.Move(600, 1740, 435, 375);
+  SetUpLabel(lbl14, font_, layout::kRepeatLabel, kBlack, true);
+  MoveTo(Cmd_File, layout::kFileButton);
   Cmd_File.SetStoredProperties(ButtonDesign(L"...", font_, Pic_C.GetFont()));
-  SetUpLabel(lbl_Fname, font_, 1080, 1740, 5595, 495, kBlack, false);
+  SetUpLabel(lbl_Fname, font_, layout::kFileLabel, kBlack, false);
   lbl_Fname.SetBorder(true);
   lbl_Fname.SetWordWrap(true);
-  SetUpFrame(Pic_D, Shape4, lbl16, font_, 2835, 1575);
-  Img_Disp0.Move(420, 840, 195, 195);
-  SetUpLabel(lbl_Disp0, font_, 660, 840, 645, 195, kBlack, true);
-  Img_Disp1.Move(420, 1140, 195, 195);
-  SetUpLabel(lbl_Disp1, font_, 660, 1140, 645, 195, kBlack, true);
-  SetUpLabel(lbl7, font_, 180, 4575, 2475, 195, kWhite, true);
+  SetUpFrame(Pic_D, Shape4, lbl16, font_, layout::kDisplayFrame);
+  for (int i = 0; i < kDisplaySwitchCount; ++i) {
+    MoveTo(Disp_Box[i]->picture, layout::kSwitchPicture[i]);
+    SetUpLabel(Disp_Box[i]->label, font_, layout::kSwitchLabel[i], kBlack, true);
+  }
+  SetUpLabel(lbl7, font_, layout::kMakerLine, kWhite, true);
   rt::Font underlined = font_;
   underlined.Underline = true;
-  SetUpLabel(lbl_URL, font_, 180, 4815, 3105, 195, kWhite, true);
+  SetUpLabel(lbl_URL, font_, layout::kAddress, kWhite, true);
   lbl_URL.SetFont(underlined);
   lbl_URL.SetCaption(kMakerUrl);
   lbl_URL.MouseIcon = hand_cursor_;
-  Cmd_Set.Move(4860, 4635, 1155, 375);
+  MoveTo(Cmd_Set, layout::kSetButton);
   Cmd_Set.SetStoredProperties(ButtonDesign(TextOf(Text::Set, language_), font_, GetFont()));
-  Cmd_Can.Move(6060, 4635, 1155, 375);
+  MoveTo(Cmd_Can, layout::kCancelButton);
   Cmd_Can.SetStoredProperties(ButtonDesign(TextOf(Text::Cancel, language_), font_, GetFont()));
-  Img_Ra0.Move(8040, 300, 180, 180);
+  MoveTo(Img_Ra0, layout::kUnselectedPicture);
   Img_Ra0.SetPicture(ResourceBitmap(IDB_OPTION_UNSELECTED));
-  Img_Ra1.Move(8040, 600, 180, 180);
+  MoveTo(Img_Ra1, layout::kSelectedPicture);
   Img_Ra1.SetPicture(ResourceBitmap(IDB_OPTION_SELECTED));
   SetScaleMode(rt::ScaleMode::Pixels);
   Pic_C.SetScaleMode(rt::ScaleMode::Pixels);
@@ -136,9 +144,9 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
     Img_BGM[i]->MouseDown = [this, i](int, int, double, double) { Img_BGM_MouseDown(i); };
     lbl_BGM[i]->MouseDown = [this, i](int, int, double, double) { Img_BGM_MouseDown(i); };
   }
-  for (int i = 0; i < 2; ++i) {
-    Img_Disp[i]->MouseDown = [this, i](int, int, double, double) { Img_Disp_MouseDown(i); };
-    lbl_Disp[i]->MouseDown = [this, i](int, int, double, double) { Img_Disp_MouseDown(i); };
+  for (int i = 0; i < kDisplaySwitchCount; ++i) {
+    Disp_Box[i]->picture.MouseDown = [this, i](int, int, double, double) { Img_Disp_MouseDown(i); };
+    Disp_Box[i]->label.MouseDown = [this, i](int, int, double, double) { Img_Disp_MouseDown(i); };
   }
   Pic_C.GotFocus = [this] { ShowKeyboardFocus(); };
   Pic_D.GotFocus = [this] { ShowKeyboardFocus(); };
@@ -149,6 +157,21 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
   Cmd_Can.Click = [this] { Cmd_Can_Click(); };
   lbl_URL.Click = [this] { lbl_URL_Click(); };
   SetUpForReaders();
+}
+
+std::vector<std::unique_ptr<Zentrope_P::SwitchBox>> Zentrope_P::SwitchBoxes(rt::Container& frame,
+                                                                           Language language) {
+  std::vector<std::unique_ptr<SwitchBox>> boxes;
+  for (const DisplaySwitch& row : kDisplaySwitches) boxes.push_back(std::make_unique<SwitchBox>(frame, TextOf(row, language)));
+  return boxes;
+}
+
+std::vector<rt::Label*> Zentrope_P::TextLabels() {
+  std::vector<rt::Label*> labels = {&lbl15, &lbl_BGM1, &lbl14, &lbl_BGM0, &lbl_BGM2, &lbl_Fname, &lbl16};
+  for (const auto& box : Disp_Box) labels.push_back(&box->label);
+  for (rt::Label* label : {&lbl7, &lbl_URL, &Cmd_File.CaptionLabel(), &Cmd_Set.CaptionLabel(), &Cmd_Can.CaptionLabel()})
+    labels.push_back(label);
+  return labels;
 }
 
 Zentrope_P::~Zentrope_P() {
@@ -163,7 +186,7 @@ int Zentrope_P::SelectedOption() const {
 }
 
 bool Zentrope_P::SwitchShownOn(int index) const {
-  const rt::Picture& shown = Img_Disp[index]->GetPicture();
+  const rt::Picture& shown = Disp_Box[index]->picture.GetPicture();
   return shown && shown.Handle() == Img_Ra1.GetPicture().Handle();
 }
 
@@ -204,8 +227,10 @@ void Zentrope_P::ShowKind(int kind) {
 
 // Each display switch shows the selected picture when it is on.
 void Zentrope_P::ShowSwitches() {
-  const bool on[2] = {settings_.KeepResolution, settings_.AnyInputEnds};
-  for (int i = 0; i < 2; ++i) Img_Disp[i]->SetPicture(on[i] ? Img_Ra1.GetPicture() : Img_Ra0.GetPicture());
+  for (int i = 0; i < kDisplaySwitchCount; ++i) {
+    const bool on = settings_.*kDisplaySwitches[i].setting;
+    Disp_Box[i]->picture.SetPicture(on ? Img_Ra1.GetPicture() : Img_Ra0.GetPicture());
+  }
 }
 
 // Resize: the gradients, navy to light in the form and grey in both frames.
@@ -222,24 +247,32 @@ void Zentrope_P::OnUnload(bool&) { ZoomWindowClose(hWnd()); }
 // A mouse button pressed over an option's picture or its label, or an
 // arrow key in the options.
 void Zentrope_P::Img_BGM_MouseDown(int index) {
-  const bool repeat_box_had_focus = FocusedStop() == DialogStop::RepeatBox;
+  const DialogStop had_focus = FocusedStop();
   settings_.BgmKind = static_cast<int16_t>(index);
   Cmd_File.SetEnabled(false);
   BGM_Repeat.SetEnabled(false);
   ShowKind(index);
   if (RepeatBoxEnabledFor(index)) BGM_Repeat.SetEnabled(true);
   if (FileButtonEnabledFor(index)) Cmd_File.SetEnabled(true);
-  // Disabled, the repeat box has dropped the focus, and with it every key:
-  // the keys go on from the options.
-  if (repeat_box_had_focus && !RepeatBoxEnabledFor(index)) FocusStop(DialogStop::MusicOptions);
+  // Disabled, the repeat box or the file button has dropped the focus, and
+  // with it every key: the keys go on from the options.
+  if ((had_focus == DialogStop::RepeatBox && !RepeatBoxEnabledFor(index)) ||
+      (had_focus == DialogStop::FileButton && !FileButtonEnabledFor(index)))
+    FocusStop(DialogStop::MusicOptions);
   TellReadersOfChoice();
   ShowKeyboardFocus();
 }
 
-// A mouse button pressed over a display switch's picture or its label, or
-// Space on the switch.
+// A mouse button pressed over a display switch's picture or its label: the
+// switch takes the focus, as a check box does, and turns over.
 void Zentrope_P::Img_Disp_MouseDown(int index) {
-  bool& on = index == 0 ? settings_.KeepResolution : settings_.AnyInputEnds;
+  FocusStop(kDisplaySwitches[index].stop);
+  ToggleSwitch(index);
+}
+
+// The mouse, Space on the switch or a reader's action.
+void Zentrope_P::ToggleSwitch(int index) {
+  bool& on = settings_.*kDisplaySwitches[index].setting;
   on = !on;
   ShowSwitches();
   TellReadersOfSwitch(index);
@@ -250,10 +283,15 @@ void Zentrope_P::Cmd_File_Click() {
   // Cancelled, or the dialog could not open: nothing changes.
   if (!GetOpenFileNameW(&request.Record())) return;
   const ChosenFileName kept = StoredFileName(request.ChosenFile(), SystemShortPath, OpenFileRequest::kBufferSize);
-  if (kept.outcome == ChosenFileName::Outcome::CannotKeep) {
+  using Outcome = ChosenFileName::Outcome;
+  if (kept.outcome == Outcome::CannotKeep) {
     MessageBoxW(hWnd(), TextOf(Text::FileNameNotKept, language_), L"3D_Zentrope", MB_OK | MB_ICONEXCLAMATION);
   }
-  if (kept.outcome != ChosenFileName::Outcome::Store) return;
+  if (kept.outcome == Outcome::StoreShort) {
+    const std::wstring message = TextOf(Text::ShortNameKept, language_) + kept.name;
+    MessageBoxW(hWnd(), message.c_str(), L"3D_Zentrope", MB_OK | MB_ICONINFORMATION);
+  }
+  if (kept.outcome != Outcome::Store && kept.outcome != Outcome::StoreShort) return;
   settings_.BgmFile = kept.name;
   lbl_Fname.SetCaption(settings_.BgmFile);
   settings_.BgmFolder = FolderOf(settings_.BgmFile);
@@ -308,7 +346,7 @@ DialogStop Zentrope_P::FocusedStop() const {
   HWND focus = GetFocus();
   if (!focus) return DialogStop::None;
   if (focus == Pic_C.hWnd()) return DialogStop::MusicOptions;
-  if (focus == Pic_D.hWnd()) return focused_switch_ == 0 ? DialogStop::KeepResolution : DialogStop::AnyInputEnds;
+  if (focus == Pic_D.hWnd()) return kDisplaySwitches[focused_switch_].stop;
   // The repeat box's edit field has the focus for it.
   if (HWND box = BGM_Repeat.ControlWindow(); box && (focus == box || IsChild(box, focus))) return DialogStop::RepeatBox;
   if (focus == Cmd_File.hWnd()) return DialogStop::FileButton;
@@ -319,18 +357,18 @@ DialogStop Zentrope_P::FocusedStop() const {
 
 void Zentrope_P::FocusStop(DialogStop stop) {
   HWND window = nullptr;
+  if (const int index = SwitchAt(stop); index >= 0) {
+    focused_switch_ = index;
+    window = Pic_D.hWnd();
+  }
   switch (stop) {
     case DialogStop::None: break;
     case DialogStop::MusicOptions: window = Pic_C.hWnd(); break;
     case DialogStop::RepeatBox: window = BGM_Repeat.ControlWindow(); break;
     case DialogStop::FileButton: window = Cmd_File.hWnd(); break;
-    case DialogStop::KeepResolution:
-    case DialogStop::AnyInputEnds:
-      focused_switch_ = stop == DialogStop::KeepResolution ? 0 : 1;
-      window = Pic_D.hWnd();
-      break;
     case DialogStop::Set: window = Cmd_Set.hWnd(); break;
     case DialogStop::Cancel: window = Cmd_Can.hWnd(); break;
+    default: break;  // a display switch
   }
   if (window) SetFocus(window);
   // Also from one switch to the other, where the focus stays in Pic_D.
@@ -351,8 +389,7 @@ StopsAvailable Zentrope_P::AvailableStops() const {
 void Zentrope_P::ShowKeyboardFocus() {
   const DialogStop stop = FocusedStop();
   Focus_BGM.Surround(stop == DialogStop::MusicOptions ? lbl_BGM[FocusedOption(settings_.BgmKind)] : nullptr);
-  const bool on_switch = stop == DialogStop::KeepResolution || stop == DialogStop::AnyInputEnds;
-  Focus_Disp.Surround(on_switch ? lbl_Disp[focused_switch_] : nullptr);
+  Focus_Disp.Surround(SwitchAt(stop) >= 0 ? &Disp_Box[focused_switch_]->label : nullptr);
   TellReadersOfFocus();
 }
 
@@ -365,9 +402,8 @@ bool Zentrope_P::MoveChoice(bool down) {
 
 // Space on a display switch turns it over, once however long it is held.
 bool Zentrope_P::ToggleFocusedSwitch(bool repeated) {
-  const DialogStop stop = FocusedStop();
-  if (stop != DialogStop::KeepResolution && stop != DialogStop::AnyInputEnds) return false;
-  if (!repeated) Img_Disp_MouseDown(focused_switch_);
+  if (SwitchAt(FocusedStop()) < 0) return false;
+  if (!repeated) ToggleSwitch(focused_switch_);
   return true;
 }
 

@@ -1,14 +1,16 @@
 // The settings dialog "<3D_Zentrope>": the kind of background music, the CD
-// track to repeat and the music file, and the two display switches, written
+// track to repeat and the music file, and the display switches, written
 // to the settings file by the set button; cancel and the close box write
 // nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "combo_box.h"
 #include "command.h"
+#include "display_switches.h"
 #include "focus_frame.h"
 #include "focus_order.h"
 #include "form.h"
@@ -39,7 +41,7 @@ class Zentrope_P : public rt::Form {
 
   // What the user sees, for tests.
   int SelectedOption() const;  // the kind whose option shows the selected picture; -1 for none
-  bool SwitchShownOn(int index) const;  // display switch 0 (keep resolution) or 1 (any input ends)
+  bool SwitchShownOn(int index) const;  // the display switch of that row of kDisplaySwitches
   const controls::Command& FileButton() const { return Cmd_File; }
   const controls::Command& SetButton() const { return Cmd_Set; }
   const controls::Command& CancelButton() const { return Cmd_Can; }
@@ -49,15 +51,13 @@ class Zentrope_P : public rt::Form {
   const rt::Label& OptionLabel(int kind) const { return *lbl_BGM[kind]; }
   const rt::Label& MakerLabel() const { return lbl7; }
   const rt::Label& AddressLabel() const { return lbl_URL; }
-  const rt::Label& SwitchLabel(int index) const { return *lbl_Disp[index]; }
+  const rt::Label& SwitchLabel(int index) const { return Disp_Box[index]->label; }
+  const rt::Image& SwitchPicture(int index) const { return Disp_Box[index]->picture; }
+  const rt::Image& OptionPicture(int kind) const { return *Img_BGM[kind]; }
   const rt::PictureBox& Frame() const { return Pic_C; }
   const rt::PictureBox& DisplayFrame() const { return Pic_D; }
   // Every label and button caption, for tests that look at all texts.
-  std::vector<rt::Label*> TextLabels() {
-    return {&lbl15,  &lbl_BGM1,  &lbl14,     &lbl_BGM0, &lbl_BGM2,
-            &lbl_Fname, &lbl16,  &lbl_Disp0, &lbl_Disp1, &lbl7,
-            &lbl_URL, &Cmd_File.CaptionLabel(), &Cmd_Set.CaptionLabel(), &Cmd_Can.CaptionLabel()};
-  }
+  std::vector<rt::Label*> TextLabels();
 
  protected:
   void OnLoad() override;
@@ -72,6 +72,7 @@ class Zentrope_P : public rt::Form {
   void ShowSwitches();
   void Img_BGM_MouseDown(int index);
   void Img_Disp_MouseDown(int index);
+  void ToggleSwitch(int index);
   StopsAvailable AvailableStops() const;
   void ShowKeyboardFocus();
   bool MoveChoice(bool down);
@@ -116,10 +117,15 @@ class Zentrope_P : public rt::Form {
   rt::PictureBox Pic_D{*this};
   rt::Shape Shape4{Pic_D};
   rt::Label lbl16{Pic_D, TextOf(Text::DisplayHeading, language_)};
-  rt::Image Img_Disp0{Pic_D};
-  rt::Label lbl_Disp0{Pic_D, TextOf(Text::KeepResolution, language_)};
-  rt::Image Img_Disp1{Pic_D};
-  rt::Label lbl_Disp1{Pic_D, TextOf(Text::AnyInputEnds, language_)};
+  // A display switch's box: its picture and its label, pressed as one.
+  struct SwitchBox {
+    SwitchBox(rt::Container& frame, const wchar_t* text) : picture(frame), label(frame, text) {}
+    rt::Image picture;
+    rt::Label label;
+  };
+  static std::vector<std::unique_ptr<SwitchBox>> SwitchBoxes(rt::Container& frame, Language language);
+  // One box for each row of kDisplaySwitches, in its order.
+  const std::vector<std::unique_ptr<SwitchBox>> Disp_Box = SwitchBoxes(Pic_D, language_);
   rt::FocusFrame Focus_Disp{Pic_D};
   rt::Label lbl7{*this, L"Designed by Ostrel Ver.1.0.0"};
   rt::Label lbl_URL{*this, L""};
@@ -131,9 +137,6 @@ class Zentrope_P : public rt::Form {
   // The option controls by the kind they stand for.
   rt::Image* const Img_BGM[3] = {&Img_BGM0, &Img_BGM1, &Img_BGM2};
   rt::Label* const lbl_BGM[3] = {&lbl_BGM0, &lbl_BGM1, &lbl_BGM2};
-  // The display switches: 0 keeps the resolution, 1 lets any input end a run.
-  rt::Image* const Img_Disp[2] = {&Img_Disp0, &Img_Disp1};
-  rt::Label* const lbl_Disp[2] = {&lbl_Disp0, &lbl_Disp1};
 
   int focused_switch_ = 0;  // the switch the focus stands on while Pic_D has it
   // The stop the focus goes back to when the dialog is active again.

@@ -111,15 +111,15 @@ rt::AccessibleTree Zentrope_P::DescribeMusicFrame() {
 rt::AccessibleTree Zentrope_P::DescribeDisplayFrame() {
   rt::AccessibleTree tree = FrameGroup(Pic_D, lbl16);
   const DialogStop stop = FocusedStop();
-  for (int index = 0; index < 2; ++index) {
-    rt::AccessibleItem box = PictureAndLabel(*Img_Disp[index], *lbl_Disp[index], ROLE_SYSTEM_CHECKBUTTON);
+  for (int index = 0; index < kDisplaySwitchCount; ++index) {
+    const SwitchBox& shown = *Disp_Box[index];
+    rt::AccessibleItem box = PictureAndLabel(shown.picture, shown.label, ROLE_SYSTEM_CHECKBUTTON);
     box.State |= STATE_SYSTEM_FOCUSABLE;
     const bool on = SwitchShownOn(index);
     if (on) box.State |= STATE_SYSTEM_CHECKED;
-    if (stop == (index == 0 ? DialogStop::KeepResolution : DialogStop::AnyInputEnds))
-      box.State |= STATE_SYSTEM_FOCUSED;
+    if (stop == kDisplaySwitches[index].stop) box.State |= STATE_SYSTEM_FOCUSED;
     box.DefaultAction = TextOf(on ? Text::UncheckAction : Text::CheckAction, language_);
-    box.Act = [this, index] { Img_Disp_MouseDown(index); };
+    box.Act = [this, index] { ToggleSwitch(index); };
     tree.Parts.push_back(box);
   }
   return tree;

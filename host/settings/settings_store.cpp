@@ -8,6 +8,7 @@
 
 #include "ansi.h"
 #include "conversions.h"
+#include "display_switches.h"
 #include "environment.h"
 #include "errors.h"
 
@@ -20,8 +21,6 @@ const wchar_t kSettingsSection[] = L"Section";
 const wchar_t kKeyBgmKind[] = L"BGM区分";
 const wchar_t kKeyBgmRepeat[] = L"BGMﾘﾋﾟｰﾄ";
 const wchar_t kKeyBgmFile[] = L"BGMﾌｧｲﾙ";
-const wchar_t kKeyKeepResolution[] = L"KeepResolution";
-const wchar_t kKeyAnyInputEnds[] = L"AnyInputEnds";
 
 namespace {
 
@@ -74,15 +73,15 @@ void LoadSettings(Settings& settings, const std::wstring& file, const std::wstri
   // Kind 2 plays only a file that is there; an audio-CD setting stays.
   if (settings.BgmFile.empty() && settings.BgmKind == 2) settings.BgmKind = 0;
   settings.BgmFolder = settings.BgmFile.empty() ? program_folder : FolderOf(settings.BgmFile);
-  settings.KeepResolution = SwitchFromText(IniRead(kSettingsSection, kKeyKeepResolution, file));
-  settings.AnyInputEnds = SwitchFromText(IniRead(kSettingsSection, kKeyAnyInputEnds, file));
+  for (const DisplaySwitch& row : kDisplaySwitches)
+    settings.*row.setting = SwitchFromText(IniRead(kSettingsSection, row.ini_key, file));
 }
 
 bool SwitchFromText(const std::wstring& text) { return text == L"1"; }
 
 void WriteDisplaySettings(const Settings& settings, const std::wstring& file) {
-  IniWrite(kSettingsSection, kKeyKeepResolution, settings.KeepResolution ? L"1" : L"0", file);
-  IniWrite(kSettingsSection, kKeyAnyInputEnds, settings.AnyInputEnds ? L"1" : L"0", file);
+  for (const DisplaySwitch& row : kDisplaySwitches)
+    IniWrite(kSettingsSection, row.ini_key, settings.*row.setting ? L"1" : L"0", file);
 }
 
 void LoadSettings() { LoadSettings(g_settings, SettingsFilePath(), rt::ProgramFolder()); }

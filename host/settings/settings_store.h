@@ -16,6 +16,8 @@ struct Settings {
   std::wstring BgmFolder; // where the open-file dialog starts
   bool KeepResolution = false;  // the run draws at the screen's own mode, with no display switch
   bool AnyInputEnds = false;    // any key, button, wheel or real mouse movement ends a run
+  bool SteadySpeed = false;     // at most 60 frames a second, each swap waiting for the display
+  bool EveryMonitor = false;    // every monitor shows the cloud instead of a black cover
 };
 
 extern Settings g_settings;
@@ -26,9 +28,7 @@ extern const wchar_t kSettingsSection[];   // "Section"
 extern const wchar_t kKeyBgmKind[];        // "BGM区分"
 extern const wchar_t kKeyBgmRepeat[];      // "BGMﾘﾋﾟｰﾄ"
 extern const wchar_t kKeyBgmFile[];        // "BGMﾌｧｲﾙ"
-// ASCII names, so that they read the same under every code page.
-extern const wchar_t kKeyKeepResolution[];  // "KeepResolution"
-extern const wchar_t kKeyAnyInputEnds[];    // "AnyInputEnds"
+// The display switches' keys are in their table (display_switches.h).
 
 // The program's folder with "\3D_Zentrope.ini".
 std::wstring SettingsFilePath();
@@ -47,8 +47,8 @@ void LoadSettings(Settings& settings, const std::wstring& file, const std::wstri
 // LoadSettings of g_settings from the file beside the program.
 void LoadSettings();
 
-// Writes the two display switches as "1" or "0"; the music keys are left as
-// they are.
+// Writes every display switch as "1" or "0"; the music keys are left as they
+// are.
 void WriteDisplaySettings(const Settings& settings, const std::wstring& file);
 
 // A switch's value as read: on for "1" alone; missing, empty or anything

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -28,11 +29,32 @@
 #include "open_file_request.h"
 #include "run_time_test.h"
 #include "screen_picture.h"
+#include "settings_dialog_layout.h"
 #include "settings_store.h"
 #include "zoom_window.h"
 
 namespace host {
 namespace {
+
+using Stop = DialogStop;
+
+// The display switches as the settings hold them, in the dialog's Tab order.
+using Switches = std::array<bool, 4>;
+Switches SwitchesOf(const Settings& s) { return {s.KeepResolution, s.AnyInputEnds, s.SteadySpeed, s.EveryMonitor}; }
+void SetSwitches(Settings& s, const Switches& on) {
+  s.KeepResolution = on[0];
+  s.AnyInputEnds = on[1];
+  s.SteadySpeed = on[2];
+  s.EveryMonitor = on[3];
+}
+
+// The open-file dialog's texts in each language.
+const struct FileDialogTexts {
+  Language language;
+  const wchar_t* title;
+  const wchar_t* filter_name;
+} kFileDialogTexts[] = {{Language::Japanese, L"ﾌｧｲﾙを開く", L"BGMﾌｧｲﾙ (MP3 WAV)"},
+                        {Language::English, L"Choose the music file", L"Music files (MP3, WAV)"}};
 
 std::string ReadBytes(const std::wstring& path) {
   std::ifstream in(rt::ToAnsi(path), std::ios::binary);
@@ -54,14 +76,47 @@ void ClickButton(const controls::Command& button) {
   SendMessageW(button.hWnd(), WM_LBUTTONUP, 0, middle);
 }
 
-// A mouse button pressed over a point of one of the dialog's frames.
-void PressIn(const rt::PictureBox& frame, POINT at, UINT message = WM_LBUTTONDOWN) {
-  SendMessageW(frame.hWnd(), message, 0, MAKELPARAM(at.x, at.y));
-  SendMessageW(frame.hWnd(), message == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+// A control of one of the dialog's frames, and the place of the layout
+// (settings_dialog_layout.h) where a press meant for it lands.
+struct Target {
+  const rt::PictureBox& frame;
+  const rt::Windowless& control;
+  Place place;
+  std::string name;
+};
+
+Target OptionPicture(const Zentrope_P& dialog, int kind) {
+  return {dialog.Frame(), dialog.OptionPicture(kind), layout::kOptionPicture[kind],
+          "the picture of option " + std::to_string(kind)};
+}
+Target OptionLabel(const Zentrope_P& dialog, int kind) {
+  return {dialog.Frame(), dialog.OptionLabel(kind), layout::kOptionLabel[kind],
+          "the label of option " + std::to_string(kind)};
+}
+Target SwitchPicture(const Zentrope_P& dialog, int index) {
+  return {dialog.DisplayFrame(), dialog.SwitchPicture(index), layout::kSwitchPicture[index],
+          "the picture of switch " + rt::ToAnsi(kDisplaySwitches[index].ini_key)};
+}
+Target SwitchLabel(const Zentrope_P& dialog, int index) {
+  return {dialog.DisplayFrame(), dialog.SwitchLabel(index), layout::kSwitchLabel[index],
+          "the label of switch " + rt::ToAnsi(kDisplaySwitches[index].ini_key)};
 }
 
-void PressInFrame(const Zentrope_P& dialog, POINT at, UINT message = WM_LBUTTONDOWN) {
-  PressIn(dialog.Frame(), at, message);
+// The point a press aims at: a few pixels inside the place's top left.
+POINT AimedAt(const Place& place) { return {place.left / 15 + 3, place.top / 15 + 4}; }
+
+// A mouse button pressed where the layout puts a control. After a change of
+// layout that the dialog does not follow, it says which control it missed.
+void Press(const Target& target, UINT message = WM_LBUTTONDOWN) {
+  const POINT at = AimedAt(target.place);
+  const RECT& box = target.control.BoundsPixels();
+  ASSERT_TRUE(target.control.HitTest(at))
+      << "a press at (" << at.x << ", " << at.y << ") of the layout misses " << target.name << ", which stands at ("
+      << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom
+      << "): the dialog no longer places it where settings_dialog_layout.h says";
+  SendMessageW(target.frame.hWnd(), message, 0, MAKELPARAM(at.x, at.y));
+  SendMessageW(target.frame.hWnd(), message == WM_LBUTTONDOWN ? WM_LBUTTONUP : WM_RBUTTONUP, 0,
+               MAKELPARAM(at.x, at.y));
 }
 
 // A label's box in the dialog's client area.
@@ -78,21 +133,6 @@ RECT WindowInDialog(HWND window, HWND dialog) {
   MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
   return r;
 }
-
-POINT OptionImageAt(int kind) {
-  const int top[3] = {1140, 840, 1440};  // twips, by kind
-  return {420 / 15 + 3, top[kind] / 15 + 3};
-}
-
-POINT OptionLabelAt(int kind) {
-  const int top[3] = {1140, 840, 1440};
-  return {660 / 15 + 4, top[kind] / 15 + 5};
-}
-
-// The display switches' rows in their frame, in twips.
-const int kSwitchTop[2] = {840, 1140};
-POINT SwitchImageAt(int index) { return {420 / 15 + 3, kSwitchTop[index] / 15 + 3}; }
-POINT SwitchLabelAt(int index) { return {660 / 15 + 4, kSwitchTop[index] / 15 + 5}; }
 
 class SettingsDialog : public RunTimeTest {
  protected:
@@ -114,10 +154,10 @@ class SettingsDialog : public RunTimeTest {
   std::string Ini() const { return ReadBytes(ini_); }
   // A new settings file with the values handed to the profile calls in the
   // set button's order ("key= 1" or "key=1": the platform's choice): the
-  // three music keys, then the two display switches.
+  // three music keys, then the display switches.
   std::string Expected(const std::wstring& kind, const std::wstring& repeat, const std::wstring& file,
-                       bool keep_resolution = false, bool any_input_ends = false) const {
-    return SetButtonFile(kind, repeat, file, std::make_pair(keep_resolution, any_input_ends));
+                       const Switches& switches = {}) const {
+    return SetButtonFile(kind, repeat, file, switches);
   }
   // The file as the set button of the release before the display switches
   // wrote it: the three music keys alone.
@@ -125,15 +165,15 @@ class SettingsDialog : public RunTimeTest {
     return SetButtonFile(kind, repeat, file, std::nullopt);
   }
   std::string SetButtonFile(const std::wstring& kind, const std::wstring& repeat, const std::wstring& file,
-                            std::optional<std::pair<bool, bool>> switches) const {
+                            std::optional<Switches> switches) const {
     const std::wstring reference = folder_ + L"\\expected.ini";
     DeleteFileW(reference.c_str());
     IniWrite(L"Section", L"BGM区分", kind, reference);
     IniWrite(L"Section", L"BGMﾘﾋﾟｰﾄ", repeat, reference);
     IniWrite(L"Section", L"BGMﾌｧｲﾙ", file, reference);
     if (switches) {
-      IniWrite(L"Section", L"KeepResolution", switches->first ? L"1" : L"0", reference);
-      IniWrite(L"Section", L"AnyInputEnds", switches->second ? L"1" : L"0", reference);
+      const wchar_t* keys[] = {L"KeepResolution", L"AnyInputEnds", L"SteadySpeed", L"EveryMonitor"};
+      for (int i = 0; i < 4; ++i) IniWrite(L"Section", keys[i], (*switches)[i] ? L"1" : L"0", reference);
     }
     std::string bytes = ReadBytes(reference);
     DeleteFileW(reference.c_str());
@@ -220,20 +260,20 @@ TEST_F(SettingsDialog, PressingAnOptionsPictureOrLabelChoosesIt) {
   settings_.BgmRepeat = 4;
   Zentrope_P dialog(settings_, ini_);
   dialog.Show();
-  PressInFrame(dialog, OptionImageAt(0));
+  Press(OptionPicture(dialog, 0));
   EXPECT_EQ(settings_.BgmKind, 0);
   EXPECT_EQ(dialog.SelectedOption(), 0);
   EXPECT_FALSE(IsWindowEnabled(dialog.RepeatBox().ControlWindow()));
   EXPECT_EQ(dialog.RepeatBox().Text(), L"4");  // kept, and still written
-  PressInFrame(dialog, OptionLabelAt(2), WM_RBUTTONDOWN);
+  Press(OptionLabel(dialog, 2), WM_RBUTTONDOWN);
   EXPECT_EQ(settings_.BgmKind, 2);
   EXPECT_EQ(dialog.SelectedOption(), 2);
   EXPECT_TRUE(dialog.FileButton().State().Enabled);
-  PressInFrame(dialog, OptionLabelAt(1));
+  Press(OptionLabel(dialog, 1));
   EXPECT_EQ(dialog.SelectedOption(), 1);
   EXPECT_TRUE(IsWindowEnabled(dialog.RepeatBox().ControlWindow()));
   EXPECT_FALSE(dialog.FileButton().State().Enabled);
-  PressInFrame(dialog, OptionImageAt(2));
+  Press(OptionPicture(dialog, 2));
   // The file kind without a file: kind 2 and an empty path.
   ClickButton(dialog.SetButton());
   EXPECT_EQ(Ini(), Expected(L" 2", L" 4", L""));
@@ -246,9 +286,9 @@ TEST_F(SettingsDialog, CancelAndTheCloseBoxWriteNothing) {
     settings_.BgmKind = 1;
     Zentrope_P dialog(settings_, ini_);
     dialog.Show();
-    PressInFrame(dialog, OptionImageAt(2));
+    Press(OptionPicture(dialog, 2));
     SetWindowTextW(dialog.RepeatBox().ControlWindow(), L"12");
-    PressIn(dialog.DisplayFrame(), SwitchLabelAt(1));
+    Press(SwitchLabel(dialog, 1));
     if (close_box) {
       SendMessageW(dialog.hWnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
     } else {
@@ -260,51 +300,51 @@ TEST_F(SettingsDialog, CancelAndTheCloseBoxWriteNothing) {
   }
 }
 
-TEST_F(SettingsDialog, TheDisplaySwitchesShowTheSettingsAndAPressTogglesThem) {
-  for (bool keep : {false, true}) {
-    for (bool any : {false, true}) {
-      SCOPED_TRACE(std::to_string(keep) + std::to_string(any));
-      settings_.BgmKind = 1;
-      settings_.KeepResolution = keep;
-      settings_.AnyInputEnds = any;
-      Zentrope_P dialog(settings_, ini_);
-      dialog.Show();
-      EXPECT_EQ(dialog.SwitchShownOn(0), keep);
-      EXPECT_EQ(dialog.SwitchShownOn(1), any);
-      // Any button, on the picture or on the label; the music is left alone.
-      PressIn(dialog.DisplayFrame(), SwitchImageAt(0));
-      PressIn(dialog.DisplayFrame(), SwitchLabelAt(1), WM_RBUTTONDOWN);
-      EXPECT_EQ(settings_.KeepResolution, !keep);
-      EXPECT_EQ(settings_.AnyInputEnds, !any);
-      EXPECT_EQ(dialog.SwitchShownOn(0), !keep);
-      EXPECT_EQ(dialog.SwitchShownOn(1), !any);
-      EXPECT_EQ(settings_.BgmKind, 1);
-      EXPECT_EQ(dialog.SelectedOption(), 1);
-      ClickButton(dialog.SetButton());
-      EXPECT_EQ(Ini(), Expected(L" 1", L" 0", L"", !keep, !any));
-      DeleteFileW(ini_.c_str());
+// Each switch shows its setting; a press on its picture or its label, with
+// any button, turns it over and gives it the focus, as a check box takes it;
+// the music is left alone.
+TEST_F(SettingsDialog, TheDisplaySwitchesShowTheSettingsAndAPressTogglesAndFocusesThem) {
+  const Stop stops[] = {Stop::KeepResolution, Stop::AnyInputEnds, Stop::SteadySpeed, Stop::EveryMonitor};
+  const Switches patterns[] = {{false, false, false, false}, {true, true, true, true}, {true, false, true, false},
+                               {false, true, false, true}};
+  for (const Switches& on : patterns) {
+    SCOPED_TRACE(testing::Message() << on[0] << on[1] << on[2] << on[3]);
+    settings_.BgmKind = 1;
+    SetSwitches(settings_, on);
+    Zentrope_P dialog(settings_, ini_);
+    dialog.Show();
+    Switches flipped = on;
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(dialog.SwitchShownOn(i), on[i]);
+      Press(i % 2 ? SwitchLabel(dialog, i) : SwitchPicture(dialog, i), i == 3 ? WM_RBUTTONDOWN : WM_LBUTTONDOWN);
+      flipped[i] = !on[i];
+      EXPECT_EQ(SwitchesOf(settings_), flipped);
+      EXPECT_EQ(dialog.SwitchShownOn(i), !on[i]);
+      EXPECT_EQ(dialog.FocusedStop(), stops[i]);
     }
+    EXPECT_EQ(settings_.BgmKind, 1);
+    EXPECT_EQ(dialog.SelectedOption(), 1);
+    ClickButton(dialog.SetButton());
+    EXPECT_EQ(Ini(), Expected(L" 1", L" 0", L"", flipped));
+    DeleteFileW(ini_.c_str());
   }
   // Pressed twice, a switch is back where it was; between the rows, nothing.
   Zentrope_P dialog(settings_, ini_);
   dialog.Show();
-  const bool keep = settings_.KeepResolution;
-  PressIn(dialog.DisplayFrame(), SwitchLabelAt(0));
-  PressIn(dialog.DisplayFrame(), SwitchImageAt(0));
-  PressIn(dialog.DisplayFrame(), {SwitchImageAt(0).x, SwitchImageAt(0).y + 15});
-  EXPECT_EQ(settings_.KeepResolution, keep);
-  EXPECT_EQ(dialog.SwitchShownOn(0), keep);
+  const Switches before = SwitchesOf(settings_);
+  Press(SwitchLabel(dialog, 2));
+  Press(SwitchPicture(dialog, 2));
+  const POINT between = {AimedAt(layout::kSwitchPicture[2]).x, AimedAt(layout::kSwitchPicture[2]).y + 15};
+  SendMessageW(dialog.DisplayFrame().hWnd(), WM_LBUTTONDOWN, 0, MAKELPARAM(between.x, between.y));
+  SendMessageW(dialog.DisplayFrame().hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(between.x, between.y));
+  EXPECT_EQ(SwitchesOf(settings_), before);
+  EXPECT_EQ(dialog.SwitchShownOn(2), before[2]);
   dialog.Unload();
 }
 
 TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndWideTexts) {
-  const struct {
-    Language language;
-    const wchar_t* title;
-    const wchar_t* filter_name;
-  } cases[] = {{Language::Japanese, L"ﾌｧｲﾙを開く", L"BGMﾌｧｲﾙ (MP3 WAV)"},
-               {Language::English, L"Choose the music file", L"Music files (MP3, WAV)"}};
-  for (const auto& c : cases) {
+  for (const FileDialogTexts& c : kFileDialogTexts) {
     SCOPED_TRACE(rt::ToAnsi(c.title));
     OpenFileRequest request(reinterpret_cast<HWND>(0x1234), reinterpret_cast<HINSTANCE>(0x400000), L"C:\\m\u00e9",
                             c.language);
@@ -329,17 +369,16 @@ TEST_F(SettingsDialog, TheFileRequestHasTheOldRecordFormAndWideTexts) {
 }
 
 // A file that holds the music keys alone, as the set button wrote it before
-// the display switches: both show off, and the set button leaves those
-// three keys' bytes as they were and adds the switches after them.
-TEST_F(SettingsDialog, AFileWithoutTheSwitchesOpensWithBothOffAndKeepsItsBytes) {
+// the display switches: all show off, and the set button leaves those three
+// keys' bytes as they were and adds the switches after them.
+TEST_F(SettingsDialog, AFileWithoutTheSwitchesOpensWithAllOffAndKeepsItsBytes) {
   const std::string before = MusicKeysAlone(L" 1", L" 3", L"");
   WriteBytes(ini_, before);
-  settings_.KeepResolution = settings_.AnyInputEnds = true;
+  SetSwitches(settings_, {true, true, true, true});
   LoadSettings(settings_, ini_, folder_);
   Zentrope_P dialog(settings_, ini_);
   dialog.Show();
-  EXPECT_FALSE(dialog.SwitchShownOn(0));
-  EXPECT_FALSE(dialog.SwitchShownOn(1));
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(dialog.SwitchShownOn(i)) << i;
   ClickButton(dialog.SetButton());
   const std::string after = Ini();
   EXPECT_EQ(after.substr(0, before.size()), before);
@@ -461,14 +500,16 @@ void CALLBACK CloseLeftOpen(HWND window, UINT, UINT_PTR id, DWORD) {
   PostMessageW(window, WM_CLOSE, 0, 0);
 }
 
-using Stop = DialogStop;
-
 // The label whose focus frame shows a windowless stop; null for the others.
-const rt::Label* FramedLabel(const Zentrope_P& dialog, Stop stop, int kind) {
-  if (stop == Stop::MusicOptions) return &dialog.OptionLabel(FocusedOption(kind));
-  if (stop == Stop::KeepResolution) return &dialog.SwitchLabel(0);
-  if (stop == Stop::AnyInputEnds) return &dialog.SwitchLabel(1);
-  return nullptr;
+const rt::Label* FramedLabel(const Zentrope_P& dialog, Stop stop, int framed_option) {
+  switch (stop) {
+    case Stop::MusicOptions: return &dialog.OptionLabel(framed_option);
+    case Stop::KeepResolution: return &dialog.SwitchLabel(0);
+    case Stop::AnyInputEnds: return &dialog.SwitchLabel(1);
+    case Stop::SteadySpeed: return &dialog.SwitchLabel(2);
+    case Stop::EveryMonitor: return &dialog.SwitchLabel(3);
+    default: return nullptr;
+  }
 }
 
 // Dots of a focus frame one pixel outside the label, on the frame's top
@@ -488,14 +529,17 @@ int FocusDots(const ScreenPicture& shot, const rt::Label& label, HWND dialog) {
 }
 
 // The focus shows where it is: the frame around the focused windowless
-// stop's label, clearly, with the system caret on the label; no frame on
-// any other.
-void ExpectFocusShownAt(const Zentrope_P& dialog, Stop stop, int kind) {
+// stop's label (in the options, the label of `framed_option`), clearly, with
+// the system caret on the label; no frame on any other.
+void ExpectFocusShownAt(const Zentrope_P& dialog, Stop stop, int framed_option = -1) {
   rt::PumpMessagesFor(30);  // painted
   const ScreenPicture shot = ScreenPicture::OfClient(dialog.hWnd());
-  const rt::Label* framed = FramedLabel(dialog, stop, kind);
-  for (Stop windowless : {Stop::MusicOptions, Stop::KeepResolution, Stop::AnyInputEnds}) {
-    const rt::Label& label = *FramedLabel(dialog, windowless, kind);
+  const rt::Label* framed = FramedLabel(dialog, stop, framed_option);
+  std::vector<const rt::Label*> labels = {&dialog.OptionLabel(0), &dialog.OptionLabel(1), &dialog.OptionLabel(2)};
+  for (int i = 0; i < 4; ++i) labels.push_back(&dialog.SwitchLabel(i));
+  for (const rt::Label* each : labels) {
+    const rt::Label& label = *each;
+    SCOPED_TRACE(rt::ToAnsi(label.Caption()));
     const int width = label.BoundsPixels().right - label.BoundsPixels().left;
     if (&label == framed) {
       EXPECT_GE(FocusDots(shot, label, dialog.hWnd()), width / 3) << "no clear focus frame";
@@ -516,14 +560,21 @@ void ExpectFocusShownAt(const Zentrope_P& dialog, Stop stop, int kind) {
 }
 
 TEST_F(SettingsDialog, TabAndShiftTabGoThroughEveryStopInReadingOrder) {
+  const std::vector<Stop> after_music = {Stop::KeepResolution, Stop::AnyInputEnds, Stop::SteadySpeed,
+                                         Stop::EveryMonitor, Stop::Set, Stop::Cancel};
+  auto order = [&](std::vector<Stop> music) {
+    music.insert(music.end(), after_music.begin(), after_music.end());
+    return music;
+  };
   const struct {
     int16_t kind;
+    int framed_option;  // the option whose label shows the focus: the chosen one, or the top one
     std::vector<Stop> order;
   } cases[] = {
-      {0, {Stop::MusicOptions, Stop::KeepResolution, Stop::AnyInputEnds, Stop::Set, Stop::Cancel}},
-      {1, {Stop::MusicOptions, Stop::RepeatBox, Stop::KeepResolution, Stop::AnyInputEnds, Stop::Set, Stop::Cancel}},
-      {2, {Stop::MusicOptions, Stop::FileButton, Stop::KeepResolution, Stop::AnyInputEnds, Stop::Set, Stop::Cancel}},
-      {5, {Stop::MusicOptions, Stop::KeepResolution, Stop::AnyInputEnds, Stop::Set, Stop::Cancel}},
+      {0, 0, order({Stop::MusicOptions})},
+      {1, 1, order({Stop::MusicOptions, Stop::RepeatBox})},
+      {2, 2, order({Stop::MusicOptions, Stop::FileButton})},
+      {5, 1, order({Stop::MusicOptions})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -534,12 +585,12 @@ TEST_F(SettingsDialog, TabAndShiftTabGoThroughEveryStopInReadingOrder) {
     rt::PumpMessagesFor(50);
     // Opened: on the options, and showing it.
     ASSERT_EQ(dialog.FocusedStop(), Stop::MusicOptions);
-    ExpectFocusShownAt(dialog, Stop::MusicOptions, c.kind);
+    ExpectFocusShownAt(dialog, Stop::MusicOptions, c.framed_option);
     const size_t n = c.order.size();
     for (size_t i = 1; i <= n; ++i) {
       PressKey(VK_TAB);
       EXPECT_EQ(dialog.FocusedStop(), c.order[i % n]) << "Tab " << i;
-      ExpectFocusShownAt(dialog, c.order[i % n], c.kind);
+      ExpectFocusShownAt(dialog, c.order[i % n], c.framed_option);
     }
     for (size_t i = 1; i <= n; ++i) {
       PressKey(VK_TAB, true);
@@ -610,17 +661,28 @@ TEST_F(SettingsDialog, SpaceTurnsTheFocusedSwitchOverOnceHoweverLongItIsHeld) {
   PressKey(VK_SPACE);
   EXPECT_TRUE(settings_.KeepResolution);
   EXPECT_TRUE(dialog.SwitchShownOn(0));
+  // The second column: steady speed on, every monitor on and off again.
+  PressKey(VK_TAB);
+  PressKey(VK_TAB);
+  EXPECT_EQ(dialog.FocusedStop(), Stop::SteadySpeed);
+  PressKey(VK_SPACE);
+  PressKey(VK_TAB);
+  EXPECT_EQ(dialog.FocusedStop(), Stop::EveryMonitor);
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(dialog.SwitchShownOn(3));
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(dialog.SwitchShownOn(2));
+  EXPECT_FALSE(dialog.SwitchShownOn(3));
   // Space in the options and in the repeat box turns nothing over.
   for (Stop stop : {Stop::MusicOptions, Stop::RepeatBox}) {
     dialog.FocusStop(stop);
     PressKey(VK_SPACE);
   }
-  EXPECT_TRUE(settings_.KeepResolution);
-  EXPECT_TRUE(settings_.AnyInputEnds);
+  EXPECT_EQ(SwitchesOf(settings_), (Switches{true, true, true, false}));
   EXPECT_EQ(settings_.BgmKind, 0);
   PressKey(VK_RETURN);
   EXPECT_FALSE(dialog.Loaded());
-  EXPECT_EQ(Ini(), Expected(L" 0", L" 0", L"", true, true));
+  EXPECT_EQ(Ini(), Expected(L" 0", L" 0", L"", {true, true, true, false}));
 }
 
 // Enter is the set button wherever the focus is, but on a button, where it
@@ -632,7 +694,7 @@ TEST_F(SettingsDialog, EnterDoesSetButOnAButtonEnterAndSpaceClickThatButton) {
     bool written;
   } cases[] = {
       {Stop::MusicOptions, VK_RETURN, true}, {Stop::RepeatBox, VK_RETURN, true}, {Stop::KeepResolution, VK_RETURN, true},
-      {Stop::AnyInputEnds, VK_RETURN, true}, {Stop::None, VK_RETURN, true},      {Stop::Set, VK_RETURN, true},
+      {Stop::EveryMonitor, VK_RETURN, true}, {Stop::None, VK_RETURN, true},      {Stop::Set, VK_RETURN, true},
       {Stop::Set, VK_SPACE, true},           {Stop::Cancel, VK_RETURN, false},   {Stop::Cancel, VK_SPACE, false},
   };
   for (const auto& c : cases) {
@@ -678,18 +740,39 @@ TEST_F(SettingsDialog, SpaceOrEnterOnTheFileButtonOpensTheFileDialog) {
   dialog.Unload();
 }
 
-// A kind chosen with the mouse while the repeat box has the focus disables
-// the box; the focus goes to the options, so the keys still act.
-TEST_F(SettingsDialog, DisablingTheFocusedRepeatBoxLeavesTheFocusOnTheOptions) {
-  settings_.BgmKind = 1;
+// A kind chosen with the mouse while the repeat box or the file button has
+// the focus disables it; the focus goes to the options, so the keys still
+// act there.
+TEST_F(SettingsDialog, DisablingTheFocusedRepeatBoxOrFileButtonLeavesTheFocusOnTheOptions) {
+  const struct {
+    int16_t kind;
+    Stop focused;
+    int pressed;  // the kind chosen with the mouse
+    int after_down;
+  } cases[] = {{1, Stop::RepeatBox, 0, 2}, {2, Stop::FileButton, 1, 0}, {2, Stop::FileButton, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.focused) << " " << c.pressed);
+    settings_.BgmKind = c.kind;
+    Zentrope_P dialog(settings_, ini_);
+    dialog.Show();
+    dialog.FocusStop(c.focused);
+    ASSERT_EQ(dialog.FocusedStop(), c.focused);
+    Press(OptionPicture(dialog, c.pressed));
+    EXPECT_EQ(dialog.FocusedStop(), Stop::MusicOptions);
+    ExpectFocusShownAt(dialog, Stop::MusicOptions, c.pressed);
+    PressKey(VK_DOWN);
+    EXPECT_EQ(settings_.BgmKind, c.after_down);
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(dialog.Loaded());
+  }
+  // A kind that keeps the focused control enabled leaves the focus there.
+  settings_.BgmKind = 2;
   Zentrope_P dialog(settings_, ini_);
   dialog.Show();
-  dialog.FocusStop(Stop::RepeatBox);
-  PressInFrame(dialog, OptionImageAt(0));
-  EXPECT_EQ(dialog.FocusedStop(), Stop::MusicOptions);
-  ExpectFocusShownAt(dialog, Stop::MusicOptions, 0);
-  PressKey(VK_ESCAPE);
-  EXPECT_FALSE(dialog.Loaded());
+  dialog.FocusStop(Stop::FileButton);
+  Press(OptionLabel(dialog, 2));
+  EXPECT_EQ(dialog.FocusedStop(), Stop::FileButton);
+  dialog.Unload();
 }
 
 // Escape cancels from every stop and from an open list (which Escape first
@@ -716,7 +799,7 @@ TEST_F(SettingsDialog, EscapeWhereverTheFocusIsCancels) {
     settings_.BgmKind = 2;
     Zentrope_P dialog(settings_, ini_);
     dialog.Show();
-    PressInFrame(dialog, OptionImageAt(1));  // a change the set button would write
+    Press(OptionPicture(dialog, 1));  // a change the set button would write
     HWND repeat_box = dialog.RepeatBox().ControlWindow();
     if (c.stop == Stop::None) {
       SetFocus(dialog.hWnd());
@@ -822,8 +905,9 @@ class MessageBoxAnswer {
 };
 
 // A name with a character the code page lacks is never folded into another
-// file's name: its short form is kept, and where there is none the earlier
-// choice stays and the user is told, in the dialog's language.
+// file's name: its short form is kept, and the user is told so; where there
+// is none the earlier choice stays and the user is told that, in the
+// dialog's language.
 TEST_F(SettingsDialog, AChosenNameTheCodePageCannotHoldIsKeptShortOrNotAtAll) {
   settings_.BgmKind = 2;
   settings_.BgmFile = folder_ + L"\\earlier.wav";
@@ -851,14 +935,17 @@ TEST_F(SettingsDialog, AChosenNameTheCodePageCannotHoldIsKeptShortOrNotAtAll) {
   if (made == INVALID_HANDLE_VALUE) GTEST_SKIP() << "no non-ASCII file names under this locale";
   CloseHandle(made);
   const std::wstring short_path = SystemShortPath(file);
-  Zentrope_P dialog(settings_, ini_);
+  Zentrope_P dialog(settings_, ini_, Language::English);
   dialog.Show();
   {
-    MessageBoxAnswer none;  // so that a wrong message fails rather than waits
+    // The user is told, as the label shows a name they did not choose.
+    MessageBoxAnswer message;
     FileDialogAnswer answer(file);
     ClickButton(dialog.FileButton());
-    EXPECT_EQ(none.Text(), L"");
+    EXPECT_EQ(message.Text(),
+              L"This file's name cannot be kept on this system, so it is kept under its short name:\n" + short_path);
   }
+  EXPECT_EQ(dialog.FileLabel().Caption(), short_path);
   dialog.Unload();
   DeleteFileW(file.c_str());
   EXPECT_NE(settings_.BgmFile, file);
@@ -936,11 +1023,22 @@ TEST_F(SettingsDialog, LayoutTextsAndWindow) {
   // Below the frames: the maker's line and the address, moved down with the buttons.
   EXPECT_EQ(InDialog(dialog.MakerLabel(), window).top, 305);
   EXPECT_EQ(InDialog(dialog.AddressLabel(), window).top, 321);
-  EXPECT_EQ(dialog.SwitchLabel(0).Caption(), L"画面の解像度を変えない");
-  EXPECT_EQ(dialog.SwitchLabel(1).Caption(), L"キーやマウスで終了");
-  EXPECT_EQ(dialog.SwitchLabel(0).BoundsPixels().left, 44);
-  EXPECT_EQ(dialog.SwitchLabel(0).BoundsPixels().top, 56);
-  EXPECT_EQ(dialog.SwitchLabel(1).BoundsPixels().top, 76);
+  // The switches in two columns of two rows in their frame.
+  const struct {
+    const wchar_t* caption;
+    POINT label;  // its top left in the frame, in pixels
+  } switches[] = {{L"画面の解像度を変えない", {44, 56}},
+                  {L"キーやマウスで終了", {44, 76}},
+                  {L"速い画面でも同じ速さ", {256, 56}},
+                  {L"すべてのモニターに表示", {256, 76}}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(dialog.SwitchLabel(i).Caption(), switches[i].caption);
+    EXPECT_EQ(dialog.SwitchLabel(i).BoundsPixels().left, switches[i].label.x);
+    EXPECT_EQ(dialog.SwitchLabel(i).BoundsPixels().top, switches[i].label.y);
+    EXPECT_EQ(dialog.SwitchPicture(i).BoundsPixels().left, switches[i].label.x - 16);
+    EXPECT_EQ(dialog.SwitchPicture(i).BoundsPixels().top, switches[i].label.y);
+  }
   dialog.Unload();
 }
 
@@ -968,13 +1066,7 @@ TEST_F(SettingsDialog, BothGradientsFollowHalfASineWave) {
 // The open-file dialog shows the title and filter of the host's language
 // whatever the code page: Japanese also on a Western one.
 TEST_F(SettingsDialog, TheLiveFileDialogShowsTheTitleAndFilterOfTheLanguage) {
-  const struct {
-    Language language;
-    const wchar_t* title;
-    const wchar_t* filter_name;
-  } cases[] = {{Language::English, L"Choose the music file", L"Music files (MP3, WAV)"},
-               {Language::Japanese, L"ﾌｧｲﾙを開く", L"BGMﾌｧｲﾙ (MP3 WAV)"}};
-  for (const auto& c : cases) {
+  for (const FileDialogTexts& c : kFileDialogTexts) {
     SCOPED_TRACE(rt::ToAnsi(c.title));
     settings_.BgmKind = 2;
     Zentrope_P dialog(settings_, ini_, c.language);
@@ -998,7 +1090,7 @@ TEST_F(SettingsDialog, TheSettingsFileIsTheSameInEveryLanguage) {
     settings_.BgmFile = L"C:\\music\\a.mp3";
     Zentrope_P dialog(settings_, ini_, language);
     dialog.Show();
-    PressInFrame(dialog, OptionLabelAt(1));
+    Press(OptionLabel(dialog, 1));
     SetWindowTextW(dialog.RepeatBox().ControlWindow(), L"12");
     ClickButton(dialog.SetButton());
     EXPECT_FALSE(dialog.Loaded());
@@ -1050,7 +1142,8 @@ TEST_F(SettingsDialog, InEnglishEveryTextShowsWholeInsideItsControl) {
 
   const std::wstring expected[] = {L"Music",    L"Audio CD", L"Repeat track", L"None", L"MP3, WAV",
                                    L"C:\\music\\a.mp3", L"Display", L"Keep the screen's resolution",
-                                   L"Any key or the mouse ends it", L"Designed by Ostrel Ver.1.0.0", kMakerUrl,
+                                   L"Any key or the mouse ends it", L"Steady speed on fast displays",
+                                   L"The cloud on every monitor", L"Designed by Ostrel Ver.1.0.0", kMakerUrl,
                                    L"...", L"OK", L"Cancel"};
   std::vector<rt::Label*> labels = dialog.TextLabels();
   ASSERT_EQ(labels.size(), std::size(expected));
@@ -1116,12 +1209,18 @@ void ExpectPictureAs(const ScreenPicture& drawn, const std::wstring& fixture, bo
     ASSERT_TRUE(drawn.Save(FixturePath(fixture)));
   }
   const ScreenPicture expected = ScreenPicture::Load(FixturePath(fixture));
-  ASSERT_EQ(expected.width, drawn.width) << rt::ToAnsi(fixture) << " missing or of another size";
+  ASSERT_EQ(expected.width, drawn.width) << rt::ToAnsi(fixture) << " missing or of another size"
+                                         << (may_write ? "; accept the new picture with "
+                                                         "`bash scripts/accept-dialog-pictures.sh`"
+                                                       : "");
   ASSERT_EQ(expected.height, drawn.height);
   int differing = 0;
   for (size_t i = 0; i < drawn.pixels.size(); ++i) differing += drawn.pixels[i] != expected.pixels[i];
   if (differing) drawn.Save(fixture + L".drawn.bmp");
-  EXPECT_EQ(differing, 0) << "pixels differ from " << rt::ToAnsi(fixture) << "; drawn picture saved beside the test";
+  EXPECT_EQ(differing, 0) << "pixels differ from " << rt::ToAnsi(fixture) << "; drawn picture saved beside the test"
+                          << (may_write ? "; when the new picture is right, accept it with "
+                                          "`bash scripts/accept-dialog-pictures.sh` and commit it"
+                                        : "; this picture is the design's and is never rewritten");
 }
 
 // The part of a picture inside a rectangle.
