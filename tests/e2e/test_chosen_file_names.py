@@ -1,9 +1,9 @@
 """The file button with names the ANSI code page cannot hold, as a person
 meets them: on a Japanese system a name with "é" is kept in its short form,
-not folded into the name of another file, and the saver plays the file that
-was chosen; with a Japanese display language on a Western code page the
-open-file dialog speaks Japanese, and a name that can be kept in no form
-leaves the setting as it was, with a message."""
+with a message, not folded into the name of another file, and the saver
+plays the file that was chosen; with a Japanese display language on a
+Western code page the open-file dialog speaks Japanese, and a name that can
+be kept in no form leaves the setting as it was, with a message."""
 
 import os
 import shutil
@@ -11,7 +11,7 @@ import subprocess
 import tempfile
 import unittest
 
-from test_settings_dialog import (FILE_BUTTON, FILE_DIALOG_TITLE, OPTION_LABEL, SET_BUTTON,
+from test_settings_dialog import (FILE_BUTTON, FILE_DIALOG_TITLE, SET_BUTTON,
                                   SettingsDialog, write_tone)
 
 MESSAGE_TITLE = "3D_Zentrope"
@@ -41,7 +41,7 @@ class ChosenFileNames(SettingsDialog):
         """Opens the dialog, picks the file kind and gives the open-file
         dialog, titled in Japanese, a name; returns the host."""
         host, _ = self.open_dialog(env=env)
-        self.click(*OPTION_LABEL[2], inside_frame=True)
+        self.click_option(2)
         self.click_button(FILE_BUTTON, inside_frame=True)
         # Visible, with its real title: it first exists hidden under another.
         info = self.session.wait_window(FILE_DIALOG_TITLE, timeout=15)
@@ -61,6 +61,13 @@ class ChosenFileNames(SettingsDialog):
         with open(chosen, "rb") as tone, open(os.path.join(self.music, "cafe.wav"), "wb") as f:
             f.write(tone.read()[:44] + b"\0" * 44100)
         host = self.choose_file(None, "C:\\zentrope-e2e\\caf\u00e9.wav")
+        # The label shows a name the user did not choose: they are told why,
+        # in a message box once the file dialog has gone (both of the common
+        # dialogs' class).
+        self.assertIsNotNone(self.session.wait_window(MESSAGE_TITLE, timeout=10),
+                             "the short name was kept without a word")
+        self.session.xdotool("sleep", "0.3", "key", "Return")
+        self.assertTrue(self.session.wait_gone(MESSAGE_TITLE, timeout=5), "the message stayed")
         self.assertTrue(self.wait_file_dialog(False), "the open-file dialog stayed")
         self.session.xdotool("sleep", "0.3")
         self.click_button(SET_BUTTON)

@@ -50,13 +50,15 @@ dialog | <3D_Zentrope> | focusable |
     text | Display | read-only | 
     check box | Keep the screen's resolution | focusable | Check
     check box | Any key or the mouse ends it | focusable | Check
+    check box | Steady speed on fast displays | focusable | Check
+    check box | The cloud on every monitor | focusable | Check
   text | Designed by Ostrel Ver.1.0.0 | read-only | 
   link | https://www.example.com/3d_zentrope/ | linked | Jump
   push button | OK | default focusable | Press
   push button | Cancel | focusable | Press
 """)
 
-# The audio CD with track 3 to repeat, the second switch on.
+# The audio CD with track 3 to repeat, the second and the last switch on.
 JAPANESE_TREE = tree("""
 dialog | <3D_Zentrope> | focusable | 
   grouping | BGM | normal | 
@@ -71,6 +73,8 @@ dialog | <3D_Zentrope> | focusable |
     text | 画面 | read-only | 
     check box | 画面の解像度を変えない | focusable | チェックする
     check box | キーやマウスで終了 | checked focusable | チェックを外す
+    check box | 速い画面でも同じ速さ | focusable | チェックする
+    check box | すべてのモニターに表示 | checked focusable | チェックを外す
   text | Designed by Ostrel Ver.1.0.0 | read-only | 
   link | https://www.example.com/3d_zentrope/ | linked | ジャンプ
   push button | 設定 | default focusable | 押す
@@ -162,11 +166,11 @@ class DialogForReaders(SessionTestCase):
         self.assertEqual(self.read_tree(focused="None"), ENGLISH, self.full_tree)
 
         # With the keyboard: the next option, two stops on to the first
-        # switch, turned on, and the next switch. The system tells of each
-        # frame's window; the frame then tells which of its parts has the
-        # focus, and last.
-        events = self.focus_and_state_events(["Down", "Tab", "Tab", "space", "Tab"],
-                                             "focus: check box | Any key")
+        # switch, turned on, then the next two switches, the last of them
+        # turned on. The system tells of each frame's window; the frame then
+        # tells which of its parts has the focus, and last.
+        events = self.focus_and_state_events(["Down", "Tab", "Tab", "space", "Tab", "Tab", "space"],
+                                             "state: check box | Steady speed")
         # Each object is read when the reader gets to its event, by when the
         # focus may have gone on: its states then are those of that time.
         said = [tuple(e.split(" | ")[:2]) for e in events if not e.startswith("focus: grouping")]
@@ -177,6 +181,8 @@ class DialogForReaders(SessionTestCase):
             ("focus: check box", "Keep the screen's resolution"),
             ("state: check box", "Keep the screen's resolution"),
             ("focus: check box", "Any key or the mouse ends it"),
+            ("focus: check box", "Steady speed on fast displays"),
+            ("state: check box", "Steady speed on fast displays"),
         ], events)
         for event in events:
             if event.startswith("state:"):
@@ -199,14 +205,15 @@ class DialogForReaders(SessionTestCase):
         self.assertEqual(rc, 0, "the open-file dialog stayed")
 
         self.act("Any key or the mouse ends it")
+        self.act("The cloud on every monitor")
         self.act("OK")
         self.assertEqual(self.wait_exit(host, 10), 0)
         # Code page 1252 has no Japanese: the music keys are written as "?"s.
-        self.assertEqual(self.ini_values(), {"BGM??": "2", "BGM?????": "0", "BGM????": "",
-                                             "KeepResolution": "1", "AnyInputEnds": "1"})
+        self.assertEqual(self.ini_values(), {"BGM??": "2", "BGM?????": "0", "BGM????": "", "KeepResolution": "1",
+                                             "AnyInputEnds": "1", "SteadySpeed": "1", "EveryMonitor": "1"})
 
     def test_in_japanese_every_control_reads_in_japanese_and_set_writes_the_file(self):
-        before = "[Section]\r\nBGM区分=1\r\nBGMﾘﾋﾟｰﾄ=3\r\nAnyInputEnds=1\r\n"
+        before = "[Section]\r\nBGM区分=1\r\nBGMﾘﾋﾟｰﾄ=3\r\nAnyInputEnds=1\r\nEveryMonitor=1\r\n"
         with open(self.ini, "wb") as f:
             f.write(before.encode(CODE_PAGE))
         host = self.open_dialog(JAPANESE)
@@ -217,10 +224,12 @@ class DialogForReaders(SessionTestCase):
         self.assertTrue(repeat.endswith("| 3"), repeat)
 
         self.act("なし")
+        self.act("速い画面でも同じ速さ")
+        self.act("すべてのモニターに表示")
         self.act("設定")
         self.assertEqual(self.wait_exit(host, 10), 0)
-        self.assertEqual(self.ini_values(), {"BGM区分": "0", "BGMﾘﾋﾟｰﾄ": "3", "BGMﾌｧｲﾙ": "",
-                                             "KeepResolution": "0", "AnyInputEnds": "1"})
+        self.assertEqual(self.ini_values(), {"BGM区分": "0", "BGMﾘﾋﾟｰﾄ": "3", "BGMﾌｧｲﾙ": "", "KeepResolution": "0",
+                                             "AnyInputEnds": "1", "SteadySpeed": "1", "EveryMonitor": "0"})
 
     def test_without_oleacc_the_dialog_works_as_before_and_readers_get_the_systems_view(self):
         overrides = self.session.env.get("WINEDLLOVERRIDES", "")

@@ -14,6 +14,7 @@ import time
 import unittest
 import wave
 
+from dialog_layout import CLIENT_SIZE, HEADER as LAYOUT, frame_inner, frame_inner_size, place
 from zentrope_e2e import PrivateSession, SessionTestCase, wait_until
 
 DIALOG = "<3D_Zentrope>"
@@ -23,31 +24,41 @@ FILE_DIALOG_TITLE = "ﾌｧｲﾙを開く"
 ENGLISH_FILE_DIALOG_TITLE = "Choose the music file"
 WESTERN = {"LC_ALL": "C.UTF-8"}  # code page 1252 and an English user interface
 CODE_PAGE = "shift_jis"  # the host runs with the Japanese ANSI code page
-SWITCHES_OFF = {"KeepResolution": "0", "AnyInputEnds": "0"}  # what the set button writes after the music
+SWITCH_KEYS = ("KeepResolution", "AnyInputEnds", "SteadySpeed", "EveryMonitor")  # in the Tab order
+SWITCHES_OFF = {key: "0" for key in SWITCH_KEYS}  # what the set button writes after the music
 
-# Places inside the dialog's client area, in pixels (twips / 15).
-FRAME_INNER = (14, 18)           # Pic_C's inner area, inside its 2-pixel edge
-FRAME_INNER_SIZE = (465, 161)
-SET_BUTTON = (324, 309, 77, 25)
-CANCEL_BUTTON = (404, 309, 77, 25)
-CLIENT_SIZE = (496, 356)
-# Inside Pic_C's inner area.
-OPTION_IMAGE = {1: (28, 56), 0: (28, 76), 2: (28, 96)}
-OPTION_LABEL = {1: (54, 62), 0: (54, 82), 2: (54, 102)}
-REPEAT_BOX = (112, 52, 41, 20)
-FILE_BUTTON = (40, 116, 29, 25)
+
+def label_point(box):
+    """Where a click on a label lands: inside its first letters."""
+    return (box[0] + 10, box[1] + 6)
+
+
+# Places inside the dialog's client area, in pixels, from the dialog's own
+# layout (host/settings/settings_dialog_layout.h).
+FRAME_INNER = frame_inner("kMusicFrame")  # Pic_C's inner area, inside its edge
+FRAME_INNER_SIZE = frame_inner_size("kMusicFrame")
+SET_BUTTON = place("kSetButton")
+CANCEL_BUTTON = place("kCancelButton")
+# Inside Pic_C's inner area; the options by kind.
+OPTION_IMAGE = {kind: place("kOptionPicture", kind)[:2] for kind in (1, 0, 2)}
+OPTION_LABEL = {kind: label_point(place("kOptionLabel", kind)) for kind in (1, 0, 2)}
+REPEAT_BOX = place("kRepeatBox")
+FILE_BUTTON = place("kFileButton")
 # Pic_D, the display switches' frame, and its switches inside it.
-DISPLAY_INNER = (14, 191)
-SWITCH_IMAGE = {0: (28, 56), 1: (28, 76)}
-SWITCH_LABEL = {0: (54, 62), 1: (54, 82)}
+DISPLAY_INNER = frame_inner("kDisplayFrame")
+SWITCH_IMAGE = {i: place("kSwitchPicture", i)[:2] for i in range(len(SWITCH_KEYS))}
+SWITCH_LABEL = {i: label_point(place("kSwitchLabel", i)) for i in range(len(SWITCH_KEYS))}
 # The keyboard's stops as the probe's focus and caret tell them: the frames'
 # and the buttons' windows by where they stand in the client area, and on
-# the frames the stop by the caret's row (its top in the client area).
-MUSIC_FRAME_AT = (12, 16)
-DISPLAY_FRAME_AT = (12, 189)
-BUTTON_STOPS = {(54, 134): "file", (324, 309): "set", (404, 309): "cancel"}
-OPTION_ROW = {FRAME_INNER[1] + 56: 1, FRAME_INNER[1] + 76: 0, FRAME_INNER[1] + 96: 2}  # by kind
-SWITCH_ROW = {DISPLAY_INNER[1] + 56: 0, DISPLAY_INNER[1] + 76: 1}
+# the frames the stop by the caret's place (the focused label's top left).
+MUSIC_FRAME_AT = place("kMusicFrame")[:2]
+DISPLAY_FRAME_AT = place("kDisplayFrame")[:2]
+BUTTON_STOPS = {(FRAME_INNER[0] + FILE_BUTTON[0], FRAME_INNER[1] + FILE_BUTTON[1]): "file",
+                SET_BUTTON[:2]: "set", CANCEL_BUTTON[:2]: "cancel"}
+OPTION_CARET = {(FRAME_INNER[0] + x, FRAME_INNER[1] + y): kind
+                for kind in (1, 0, 2) for x, y, _, _ in [place("kOptionLabel", kind)]}
+SWITCH_CARET = {(DISPLAY_INNER[0] + x, DISPLAY_INNER[1] + y): i
+                for i in range(len(SWITCH_KEYS)) for x, y, _, _ in [place("kSwitchLabel", i)]}
 
 
 def sine_level(y, height):
@@ -148,17 +159,40 @@ class SettingsDialog(SessionTestCase):
         if info["focus_class"] == "Edit" and info["focus_parent_class"] == "ComboBox":
             return "repeat"
         at = (int(info["focus_x"]), int(info["focus_y"]))
-        caret_row = int(info["caret_y"]) if info["caret"] != "0" else None
+        caret = (int(info["caret_x"]), int(info["caret_y"])) if info["caret"] != "0" else None
         if at == MUSIC_FRAME_AT:
-            return f"options:{OPTION_ROW.get(caret_row)}"
+            return f"options:{OPTION_CARET.get(caret)}"
         if at == DISPLAY_FRAME_AT:
-            return f"switch:{SWITCH_ROW.get(caret_row)}"
+            return f"switch:{SWITCH_CARET.get(caret)}"
         return BUTTON_STOPS.get(at, f"{info['focus_class']} at {at}")
 
     def wait_stop(self, stop, after=""):
         seen = []
         if not wait_until(lambda: seen.append(self.focused_stop()) or seen[-1] == stop, 5):
             self.fail(f"{after}: the focus is on {seen[-1]}, not {stop}")
+
+    def click_switch(self, index, places):
+        """A click on a display switch's picture or label, where the layout
+        puts it; the switch takes the focus, so a click that misses it says
+        so."""
+        x, y = places[index]
+        self.click(x, y, inside_frame=True, frame=DISPLAY_INNER)
+        part = "picture" if places is SWITCH_IMAGE else "label"
+        self.wait_stop(f"switch:{index}", f"a click at {(x, y)} in the display frame on the {part} of "
+                       f"{SWITCH_KEYS[index]} (from {os.path.basename(LAYOUT)}) missed it")
+
+    def click_option(self, kind):
+        """A click on an option's label, where the layout puts it; a click
+        that misses it says so."""
+        x, y = OPTION_LABEL[kind]
+        self.click(x, y, inside_frame=True)
+        if not wait_until(lambda: self.shown_selected(self.session.screenshot(), OPTION_IMAGE[kind]), 5):
+            self.fail(f"a click at {(x, y)} in the music frame on the label of option {kind} "
+                      f"(from {os.path.basename(LAYOUT)}) missed it: the option is not chosen")
+
+    def switches_shown(self):
+        shot = self.session.screenshot()
+        return [self.shown_selected(shot, SWITCH_IMAGE[i], DISPLAY_INNER) for i in range(len(SWITCH_KEYS))]
 
     def press(self, key, stop):
         """Presses a key and waits for the focus to stand on `stop`."""
@@ -223,7 +257,7 @@ class SettingsDialog(SessionTestCase):
     def test_a_choice_is_saved_by_the_set_button_and_shown_again(self):
         host, _ = self.open_dialog()
         before = self.session.screenshot()
-        self.click(*OPTION_LABEL[1], inside_frame=True)
+        self.click_option(1)
         self.click_button(REPEAT_BOX, inside_frame=True)
         self.session.xdotool("type", "7")
         time.sleep(0.2)
@@ -231,7 +265,7 @@ class SettingsDialog(SessionTestCase):
         self.assertTrue(self.session.wait_gone(DIALOG, timeout=5))
         self.wait_exit(host, 5)
         text, values = self.ini_values()
-        self.assertEqual(list(values), ["BGM区分", "BGMﾘﾋﾟｰﾄ", "BGMﾌｧｲﾙ", "KeepResolution", "AnyInputEnds"], text)
+        self.assertEqual(list(values), ["BGM区分", "BGMﾘﾋﾟｰﾄ", "BGMﾌｧｲﾙ", *SWITCH_KEYS], text)
         self.assertEqual(values, dict(SWITCHES_OFF, **{"BGM区分": "1", "BGMﾘﾋﾟｰﾄ": "7", "BGMﾌｧｲﾙ": ""}))
 
         host, _ = self.open_dialog("/c:4660")  # as the display settings pass their window
@@ -258,33 +292,33 @@ class SettingsDialog(SessionTestCase):
         with open(self.ini, "wb") as f:
             f.write(before)
 
-        def switches_shown():
-            shot = self.session.screenshot()
-            return [self.shown_selected(shot, SWITCH_IMAGE[i], DISPLAY_INNER) for i in (0, 1)]
+        def written(*on):
+            return before + b"".join(b"%s=%d\r\n" % (key.encode(), bit) for key, bit in zip(SWITCH_KEYS, on))
 
-        # Shown off, switched on by a click on the picture and on the label;
-        # cancelled, then set; then one switched off again and set.
-        rounds = ((SWITCH_IMAGE, [True, True], CANCEL_BUTTON, before),
-                  (SWITCH_LABEL, [True, True], SET_BUTTON, before + b"KeepResolution=1\r\nAnyInputEnds=1\r\n"))
-        for places, shown, button, written in rounds:
+        # Shown off, switched on by a click on the picture and on the label
+        # (each click giving the switch the focus); cancelled, then set; then
+        # two switched off again and set.
+        rounds = ((SWITCH_IMAGE, CANCEL_BUTTON, before), (SWITCH_LABEL, SET_BUTTON, written(1, 1, 1, 1)))
+        for places, button, expected in rounds:
             host, _ = self.open_dialog()
-            self.assertEqual(switches_shown(), [False, False])
-            for i in (0, 1):
-                self.click(*places[i], inside_frame=True, frame=DISPLAY_INNER)
-            self.assertEqual(switches_shown(), shown)
+            self.assertEqual(self.switches_shown(), [False] * 4)
+            for i in range(4):
+                self.click_switch(i, places)
+            self.assertEqual(self.switches_shown(), [True] * 4)
             self.click_button(button)
             self.assertEqual(self.wait_exit(host, 5), 0)
             with open(self.ini, "rb") as f:
-                self.assertEqual(f.read(), written)
+                self.assertEqual(f.read(), expected)
 
         host, _ = self.open_dialog()
-        self.assertEqual(switches_shown(), [True, True])
-        self.click(*SWITCH_LABEL[0], inside_frame=True, frame=DISPLAY_INNER)
-        self.assertEqual(switches_shown(), [False, True])
+        self.assertEqual(self.switches_shown(), [True] * 4)
+        self.click_switch(0, SWITCH_LABEL)
+        self.click_switch(3, SWITCH_IMAGE)
+        self.assertEqual(self.switches_shown(), [False, True, True, False])
         self.click_button(SET_BUTTON)
         self.assertEqual(self.wait_exit(host, 5), 0)
         with open(self.ini, "rb") as f:
-            self.assertEqual(f.read(), before + b"KeepResolution=0\r\nAnyInputEnds=1\r\n")
+            self.assertEqual(f.read(), written(0, 1, 1, 0))
 
     def test_no_arguments_open_it_and_escape_cancels_it(self):
         before = "[Section]\r\nBGM区分=1\r\nBGMﾘﾋﾟｰﾄ=3\r\n".encode(CODE_PAGE)
@@ -313,7 +347,7 @@ class SettingsDialog(SessionTestCase):
         song = os.path.join(self.music, "song.wav")
         write_tone(song)
         host, _ = self.open_dialog()
-        self.click(*OPTION_LABEL[2], inside_frame=True)
+        self.click_option(2)
         self.click_button(FILE_BUTTON, inside_frame=True)
         info = self.wait_file_dialog(True)
         self.assertIsNotNone(info, "the open-file dialog did not open")
@@ -334,7 +368,7 @@ class SettingsDialog(SessionTestCase):
 
     def test_on_a_western_system_the_host_speaks_english(self):
         host, _ = self.open_dialog(env=WESTERN)
-        self.click(*OPTION_LABEL[2], inside_frame=True)
+        self.click_option(2)
         self.click_button(FILE_BUTTON, inside_frame=True)
         info = self.wait_file_dialog(True)
         self.assertIsNotNone(info, "the open-file dialog did not open")
@@ -353,15 +387,16 @@ class SettingsDialog(SessionTestCase):
         # Opened with the focus on the options, on the chosen "None", and it shows.
         self.wait_stop("options:0", "opened")
         shot = self.session.screenshot()
-        top = 76 - 1  # the focus frame's top row, a pixel above the label
+        left, top = place("kOptionLabel", 0)[:2]
+        top -= 1  # the focus frame's top row, a pixel above the label
         beside = self.frame_pixel(shot, 200, top)
-        dots = sum(1 for x in range(43, 43 + 16)
+        dots = sum(1 for x in range(left - 1, left - 1 + 16)
                    if max(abs(a - b) for a, b in zip(self.frame_pixel(shot, x, top), beside)) >= 100)
         self.assertGreaterEqual(dots, 5, "no focus frame around the chosen option")
 
         # Every stop by Tab, round and back, with the audio CD's repeat box.
         self.press("Up", "options:1")
-        for stop in ("repeat", "switch:0", "switch:1", "set", "cancel", "options:1"):
+        for stop in ("repeat", "switch:0", "switch:1", "switch:2", "switch:3", "set", "cancel", "options:1"):
             self.press("Tab", stop)
         self.press("shift+Tab", "cancel")
         self.press("Tab", "options:1")
@@ -379,12 +414,15 @@ class SettingsDialog(SessionTestCase):
         self.press("Tab", "switch:0")
         self.session.xdotool("key", "space")
         self.press("Tab", "switch:1")
+        self.press("Tab", "switch:2")
+        self.press("Tab", "switch:3")
+        self.session.xdotool("key", "space")
         self.press("Tab", "set")
         self.session.xdotool("key", "space")
         self.assertEqual(self.wait_exit(host, 5), 0)
-        self.assertEqual(self.ini_values()[1], {"BGM区分": "2", "BGMﾘﾋﾟｰﾄ": "0",
-                                                "BGMﾌｧｲﾙ": "C:\\zentrope-e2e\\song.wav",
-                                                "KeepResolution": "1", "AnyInputEnds": "0"})
+        self.assertEqual(self.ini_values()[1], dict(SWITCHES_OFF, **{"BGM区分": "2", "BGMﾘﾋﾟｰﾄ": "0",
+                                                                     "BGMﾌｧｲﾙ": "C:\\zentrope-e2e\\song.wav",
+                                                                     "KeepResolution": "1", "EveryMonitor": "1"}))
 
     def test_from_the_keyboard_enter_on_set_saves_and_escape_cancels(self):
         host, _ = self.open_dialog()
@@ -395,11 +433,14 @@ class SettingsDialog(SessionTestCase):
         self.press("Tab", "switch:0")
         self.press("Tab", "switch:1")
         self.session.xdotool("key", "space")
+        self.press("Tab", "switch:2")
+        self.session.xdotool("key", "space")
+        self.press("Tab", "switch:3")
         self.press("Tab", "set")
         self.session.xdotool("key", "Return")
         self.assertEqual(self.wait_exit(host, 5), 0)
-        self.assertEqual(self.ini_values()[1], dict(SWITCHES_OFF, **{"BGM区分": "1", "BGMﾘﾋﾟｰﾄ": "5",
-                                                                     "BGMﾌｧｲﾙ": "", "AnyInputEnds": "1"}))
+        self.assertEqual(self.ini_values()[1], dict(SWITCHES_OFF, **{"BGM区分": "1", "BGMﾘﾋﾟｰﾄ": "5", "BGMﾌｧｲﾙ": "",
+                                                                     "AnyInputEnds": "1", "SteadySpeed": "1"}))
         with open(self.ini, "rb") as f:
             before = f.read()
 

@@ -52,13 +52,17 @@ TEST(RendererWatch, EndsOnceTheWindowHasGoneOrNeverComes) {
 
 TEST(RendererArguments, OneSwitchForEachDisplaySettingThatIsOn) {
   const struct {
-    bool keep_resolution, any_input_ends;
+    bool keep_resolution, any_input_ends, steady_speed, every_monitor;
     const wchar_t* arguments;
   } cases[] = {
-      {false, false, L""},
-      {true, false, L"/KeepResolution"},
-      {false, true, L"/AnyInputEnds"},
-      {true, true, L"/KeepResolution /AnyInputEnds"},
+      {false, false, false, false, L""},  // as the design starts it
+      {true, false, false, false, L"/KeepResolution"},
+      {false, true, false, false, L"/AnyInputEnds"},
+      {false, false, true, false, L"/SteadySpeed"},
+      {false, false, false, true, L"/EveryMonitor"},
+      {true, true, false, false, L"/KeepResolution /AnyInputEnds"},
+      {false, true, false, true, L"/AnyInputEnds /EveryMonitor"},
+      {true, true, true, true, L"/KeepResolution /AnyInputEnds /SteadySpeed /EveryMonitor"},
   };
   for (const auto& c : cases) {
     host::Settings settings;
@@ -66,7 +70,9 @@ TEST(RendererArguments, OneSwitchForEachDisplaySettingThatIsOn) {
     settings.BgmFile = L"C:\\music\\a b.mp3";
     settings.KeepResolution = c.keep_resolution;
     settings.AnyInputEnds = c.any_input_ends;
-    EXPECT_EQ(host::RendererArguments(settings), c.arguments) << c.keep_resolution << c.any_input_ends;
+    settings.SteadySpeed = c.steady_speed;
+    settings.EveryMonitor = c.every_monitor;
+    EXPECT_EQ(host::RendererArguments(settings), c.arguments);
   }
 }
 

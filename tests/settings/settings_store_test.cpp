@@ -224,26 +224,31 @@ TEST_F(SettingsStore, AFolderNamedOutsideTheCodePageKeepsItsOwnFile) {
 TEST_F(SettingsStore, DisplaySwitchesAreOnForOneAlone) {
   const struct {
     const wchar_t* lines;  // under [Section], beside a music setting
-    bool keep, any_input;
+    bool keep, any_input, steady, every_monitor;
   } cases[] = {
-      {L"", false, false},
-      {L"KeepResolution=1\r\nAnyInputEnds=1\r\n", true, true},
-      {L"KeepResolution=1\r\n", true, false},
-      {L"AnyInputEnds=1\r\n", false, true},
-      {L"KeepResolution=0\r\nAnyInputEnds=0\r\n", false, false},
-      {L"KeepResolution=\r\nAnyInputEnds=\r\n", false, false},
-      {L"KeepResolution=  1  \r\nanyinputends=1\r\n", true, true},
-      {L"KeepResolution=2\r\nAnyInputEnds=-1\r\n", false, false},
-      {L"KeepResolution=01\r\nAnyInputEnds=1.0\r\n", false, false},
-      {L"KeepResolution=yes\r\nAnyInputEnds=on\r\n", false, false},
-      {L"KeepResolution=1 1\r\nAnyInputEnds=ｵﾝ\r\n", false, false},
+      {L"", false, false, false, false},
+      {L"KeepResolution=1\r\nAnyInputEnds=1\r\nSteadySpeed=1\r\nEveryMonitor=1\r\n", true, true, true, true},
+      {L"KeepResolution=1\r\n", true, false, false, false},
+      {L"AnyInputEnds=1\r\n", false, true, false, false},
+      {L"SteadySpeed=1\r\n", false, false, true, false},
+      {L"EveryMonitor=1\r\n", false, false, false, true},
+      {L"KeepResolution=0\r\nAnyInputEnds=0\r\nSteadySpeed=0\r\nEveryMonitor=0\r\n", false, false, false, false},
+      {L"KeepResolution=\r\nAnyInputEnds=\r\nSteadySpeed=\r\nEveryMonitor=\r\n", false, false, false, false},
+      {L"KeepResolution=  1  \r\nanyinputends=1\r\nSTEADYSPEED=1\r\neverymonitor= 1\r\n", true, true, true, true},
+      {L"KeepResolution=2\r\nAnyInputEnds=-1\r\nSteadySpeed=true\r\nEveryMonitor=1.0\r\n", false, false, false, false},
+      {L"KeepResolution=01\r\nAnyInputEnds=1.0\r\n", false, false, false, false},
+      {L"KeepResolution=yes\r\nAnyInputEnds=on\r\nSteadySpeed=ｵﾝ\r\n", false, false, false, false},
+      {L"KeepResolution=1 1\r\nAnyInputEnds=ｵﾝ\r\n", false, false, false, false},
   };
   for (const auto& c : cases) {
-    WriteIni(std::wstring(L"[Section]\r\nBGM区分=1\r\n") + c.lines + L"[Other]\r\nAnyInputEnds=1\r\n");
+    WriteIni(std::wstring(L"[Section]\r\nBGM区分=1\r\n") + c.lines +
+             L"[Other]\r\nAnyInputEnds=1\r\nSteadySpeed=1\r\nEveryMonitor=1\r\n");
     host::Settings settings;
     host::LoadSettings(settings, ini_, kProgramFolder);
     EXPECT_EQ(settings.KeepResolution, c.keep) << c.lines;
     EXPECT_EQ(settings.AnyInputEnds, c.any_input) << c.lines;
+    EXPECT_EQ(settings.SteadySpeed, c.steady) << c.lines;
+    EXPECT_EQ(settings.EveryMonitor, c.every_monitor) << c.lines;
     EXPECT_EQ(settings.BgmKind, 1) << c.lines;
   }
 }
@@ -257,15 +262,20 @@ TEST_F(SettingsStore, WritingTheSwitchesKeepsTheMusicKeysBytes) {
     host::Settings settings;
     settings.KeepResolution = on;
     settings.AnyInputEnds = !on;
+    settings.SteadySpeed = on;
+    settings.EveryMonitor = !on;
     host::WriteDisplaySettings(settings, ini_);
     const std::string bytes = ReadBytes(ini_);
     EXPECT_EQ(bytes.substr(0, before.size()), before);
-    EXPECT_EQ(RawValue(bytes, "KeepResolution"), on ? "1" : "0") << bytes;
-    EXPECT_EQ(RawValue(bytes, "AnyInputEnds"), on ? "0" : "1") << bytes;
+    const char* expected = on ? "KeepResolution=1\r\nAnyInputEnds=0\r\nSteadySpeed=1\r\nEveryMonitor=0\r\n"
+                              : "KeepResolution=0\r\nAnyInputEnds=1\r\nSteadySpeed=0\r\nEveryMonitor=1\r\n";
+    EXPECT_EQ(bytes.substr(before.size()), expected);
     host::Settings read;
     host::LoadSettings(read, ini_, kProgramFolder);
     EXPECT_EQ(read.KeepResolution, on);
     EXPECT_EQ(read.AnyInputEnds, !on);
+    EXPECT_EQ(read.SteadySpeed, on);
+    EXPECT_EQ(read.EveryMonitor, !on);
     EXPECT_EQ(read.BgmKind, 2);
     EXPECT_EQ(read.BgmRepeat, 7);
     EXPECT_EQ(read.BgmFile, mp3_);
