@@ -162,7 +162,8 @@ Zentrope_P::Zentrope_P(Settings& settings, std::wstring settings_file, Language 
 std::vector<std::unique_ptr<Zentrope_P::SwitchBox>> Zentrope_P::SwitchBoxes(rt::Container& frame,
                                                                            Language language) {
   std::vector<std::unique_ptr<SwitchBox>> boxes;
-  for (const DisplaySwitch& row : kDisplaySwitches) boxes.push_back(std::make_unique<SwitchBox>(frame, TextOf(row, language)));
+  for (const DisplaySwitch& row : kDisplaySwitches)
+    boxes.push_back(std::make_unique<SwitchBox>(frame, TextOf(row, language)));
   return boxes;
 }
 
