@@ -11,22 +11,9 @@
 #include "picture_box.h"
 #include "run_time_test.h"
 #include "runtime.h"
+#include "system_cues.h"
 
 namespace {
-
-// The system's setting to show the cues always, set for one test and given
-// back after it: it holds for every program of the session.
-class SystemCues {
- public:
-  explicit SystemCues(bool always_shown) : before_(rt::KeyboardCuesAlwaysShown()) { Set(always_shown); }
-  ~SystemCues() { Set(before_); }
-
- private:
-  static void Set(bool shown) {
-    SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(static_cast<INT_PTR>(shown)), 0);
-  }
-  bool before_;
-};
 
 // A hidden form with a frame (a picture box) holding a label with the focus
 // frame around it, as the dialog's options have.
