@@ -284,7 +284,8 @@ bool Container::HandleSetCursor(LPARAM lparam) {
 // NOTE: the system's own handling of the UI state is not there under Wine;
 // these windows keep theirs themselves, and hand it on to every child.
 void Container::UpdateUiState(WPARAM wparam) {
-  const DWORD next = UiStateAfter(ui_state_, wparam, KeyboardCuesAlwaysShown());
+  wparam = ResolvedUiChange(wparam, KeyboardCuesAlwaysShown());
+  const DWORD next = UiStateAfter(ui_state_, wparam);
   if (next != ui_state_) {
     ui_state_ = next;
     InvalidateRect(window_, nullptr, FALSE);
@@ -301,8 +302,8 @@ void Container::ChangeUiState(WPARAM wparam) {
     SendMessageW(parent, WM_CHANGEUISTATE, wparam, 0);
     return;
   }
-  if (UiStateAfter(ui_state_, wparam, KeyboardCuesAlwaysShown()) != ui_state_)
-    SendMessageW(window_, WM_UPDATEUISTATE, wparam, 0);
+  wparam = ResolvedUiChange(wparam, KeyboardCuesAlwaysShown());
+  if (UiStateAfter(ui_state_, wparam) != ui_state_) SendMessageW(window_, WM_UPDATEUISTATE, wparam, 0);
 }
 
 LRESULT Container::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {

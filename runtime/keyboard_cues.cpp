@@ -8,12 +8,16 @@ const DWORD kCueFlags = UISF_HIDEFOCUS | UISF_HIDEACCEL;
 
 }  // namespace
 
-DWORD UiStateAfter(DWORD state, WPARAM wparam, bool always_shown) {
+WPARAM ResolvedUiChange(WPARAM wparam, bool always_shown) {
+  if (LOWORD(wparam) != UIS_INITIALIZE) return wparam;
+  return MAKEWPARAM(always_shown ? UIS_CLEAR : UIS_SET, HIWORD(wparam));
+}
+
+DWORD UiStateAfter(DWORD state, WPARAM wparam) {
   const DWORD flags = HIWORD(wparam) & kCueFlags;
   switch (LOWORD(wparam)) {
     case UIS_SET: return state | flags;
     case UIS_CLEAR: return state & ~flags;
-    case UIS_INITIALIZE: return always_shown ? state & ~flags : state | flags;
   }
   return state;
 }

@@ -8,11 +8,14 @@
 
 namespace rt {
 
-// The UISF_HIDE... bits a WM_UPDATEUISTATE or WM_CHANGEUISTATE of `wparam`
-// leaves of `state`: UIS_SET hides the cues it names, UIS_CLEAR shows them,
-// UIS_INITIALIZE shows them where `always_shown` (the system's setting) and
-// hides them otherwise.
-DWORD UiStateAfter(DWORD state, WPARAM wparam, bool always_shown);
+// A WM_UPDATEUISTATE or WM_CHANGEUISTATE's `wparam` with UIS_INITIALIZE
+// made what it means here: UIS_CLEAR (show) where `always_shown` (the
+// system's setting), UIS_SET (hide) otherwise; others as they are.
+WPARAM ResolvedUiChange(WPARAM wparam, bool always_shown);
+
+// The UISF_HIDE... bits such a change leaves of `state`: UIS_SET hides the
+// cues it names, UIS_CLEAR shows them.
+DWORD UiStateAfter(DWORD state, WPARAM wparam);
 
 // The cues a key message shows from now on: UISF_HIDEFOCUS for a Tab or an
 // arrow, and the access keys as well for Alt; 0 for other messages.
