@@ -37,8 +37,29 @@ HRESULT LabelledProxy::QueryInterface(REFIID iid, void** object) {
   return AccessibleBase::QueryInterface(iid, object);
 }
 
+// A child window comes as its own client object, as the run time's objects
+// hand over theirs, not as the system's object of the window around it,
+// which under Wine has no name and no role.
 HRESULT LabelledProxy::Next(ULONG count, VARIANT* children, ULONG* fetched) {
-  return children_->Next(count, children, fetched);
+  ULONG got = 0;
+  const HRESULT result = children_->Next(count, children, &got);
+  if (fetched) *fetched = got;
+  if (FAILED(result)) return result;
+  for (ULONG i = 0; i < got; ++i) {
+    VARIANT& child = children[i];
+    if (child.vt != VT_DISPATCH || !child.pdispVal) continue;
+    IOleWindow* holder = nullptr;
+    HWND window = nullptr;
+    if (FAILED(child.pdispVal->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(&holder)))) continue;
+    if (FAILED(holder->GetWindow(&window))) window = nullptr;
+    holder->Release();
+    if (!window || window == window_ || !IsChild(window_, window)) continue;
+    IDispatch* client = WindowAccessible(window, OBJID_CLIENT);
+    if (!client) continue;
+    child.pdispVal->Release();
+    child.pdispVal = client;
+  }
+  return result;
 }
 HRESULT LabelledProxy::Skip(ULONG count) { return children_->Skip(count); }
 HRESULT LabelledProxy::Reset() { return children_->Reset(); }
