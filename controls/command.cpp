@@ -97,6 +97,7 @@ bool Command::Enabled() {
 
 void Command::SetEnabled(bool New_Enabled) {
   state_.Enabled = New_Enabled;
+  if (!New_Enabled) state_.SpacePressed = false;  // its release clicks nothing
   PropertyChanged(L"Enabled");
   ShowEnabledLook();
 }
@@ -163,11 +164,16 @@ LRESULT Command::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     }
     case WM_KEYDOWN:
-      // Held down, the key clicks once.
-      if (IsClickKey(wparam) && !(lparam & (1 << 30))) {
-        if (!EventsSuppressed()) Apply(HandleButtonEvent(state_, ButtonEvent::ClickKey));
+      // Held down, the key clicks once: Enter as it goes down, Space as it
+      // comes up. A repeat (bit 30) is no new press.
+      if (IsClickKey(wparam)) {
+        const ButtonEvent press = wparam == VK_SPACE ? ButtonEvent::SpaceDown : ButtonEvent::ClickKey;
+        if (!(lparam & (1 << 30)) && !EventsSuppressed()) Apply(HandleButtonEvent(state_, press));
         return 0;
       }
+      break;
+    case WM_KEYUP:
+      if (wparam == VK_SPACE && !EventsSuppressed()) Apply(HandleButtonEvent(state_, ButtonEvent::SpaceUp));
       break;
   }
   return rt::UserControl::HandleMessage(message, wparam, lparam);
@@ -197,7 +203,8 @@ void Command::Apply(const Reaction& reaction) {
   if (reaction.Click && Click) Click();
 }
 
-// A reader's press does what a click does: Click, while the button is enabled.
+// A reader's press does what a click does: Click, while the button is
+// enabled; its focus request puts the focus on the button, as Tab would.
 rt::AccessibleTree Command::DescribeForReaders() {
   CommandFacts facts;
   facts.Caption = LblMsg.Caption();
@@ -211,6 +218,9 @@ rt::AccessibleTree Command::DescribeForReaders() {
   tree.Self = DescribeCommand(facts);
   tree.Self.Act = [this] {
     if (state_.Enabled && Click) Click();
+  };
+  tree.Self.TakeFocus = [this] {
+    if (hWnd()) SetFocus(hWnd());
   };
   return tree;
 }

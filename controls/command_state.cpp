@@ -43,7 +43,26 @@ Reaction OnFocusGained(CommandState& s) {
   return Paint(P::Selected);
 }
 
+// The look a state shows when nothing is pressed.
+P RestingLook(S state) {
+  switch (state) {
+    case S::Hover: return P::HighLight;
+    case S::Focused: return P::Selected;
+    case S::FocusedHover: return P::HighLightSelect;
+    default: return P::Normal;
+  }
+}
+
+// Space clicks as the system's buttons do: pressed on the way down, a click
+// on the way up, none when the focus has gone in between.
+Reaction OnSpaceUp(CommandState& s) {
+  if (!s.SpacePressed) return {};
+  s.SpacePressed = false;
+  return Reaction{RestingLook(s.State), true};
+}
+
 Reaction OnFocusLost(CommandState& s) {
+  s.SpacePressed = false;
   if (s.State == S::Idle) return {};
   s.State = S::Idle;
   return Paint(P::Normal);
@@ -86,6 +105,11 @@ Reaction HandleButtonEvent(CommandState& state, ButtonEvent event) {
     case ButtonEvent::ClickKey:
       // A click as the mouse's, with the look the focus already gives.
       return Reaction{std::nullopt, true};
+    case ButtonEvent::SpaceDown:
+      state.SpacePressed = true;
+      return Paint(P::Pressed);
+    case ButtonEvent::SpaceUp:
+      return OnSpaceUp(state);
   }
   return {};
 }

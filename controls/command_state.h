@@ -26,7 +26,9 @@ enum class ButtonEvent : uint8_t {
   FocusGained,
   FocusLost,
   PollElsewhere,  // the mouse-leave poll found another window under the cursor
-  ClickKey,       // Space or Enter pressed on the focused button
+  ClickKey,       // Enter pressed on the focused button
+  SpaceDown,      // Space pressed on the focused button (not a repeat)
+  SpaceUp,        // Space released on the focused button
 };
 
 struct CommandState {
@@ -34,6 +36,7 @@ struct CommandState {
   bool LeftButtonDown = false;
   bool GradientInverted = false;
   bool Enabled = false;
+  bool SpacePressed = false;  // Space went down here and has not come up
 };
 
 struct Reaction {

@@ -9,6 +9,7 @@
 #include "conversions.h"
 #include "environment.h"
 #include "gdi_scope.h"
+#include "keyboard_cues.h"
 #include "solid_fill.h"
 #include "timer.h"
 #include "windowless.h"
@@ -280,6 +281,31 @@ bool Container::HandleSetCursor(LPARAM lparam) {
   return true;
 }
 
+// NOTE: the system's own handling of the UI state is not there under Wine;
+// these windows keep theirs themselves, and hand it on to every child.
+void Container::UpdateUiState(WPARAM wparam) {
+  wparam = ResolvedUiChange(wparam, KeyboardCuesAlwaysShown());
+  const DWORD next = UiStateAfter(ui_state_, wparam);
+  if (next != ui_state_) {
+    ui_state_ = next;
+    InvalidateRect(window_, nullptr, FALSE);
+  }
+  for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    SendMessageW(child, WM_UPDATEUISTATE, wparam, 0);
+}
+
+// A child window asks its parent; the top-level window changes the state of
+// its whole family when the change changes anything.
+void Container::ChangeUiState(WPARAM wparam) {
+  HWND parent = GetParent(window_);
+  if (parent && (GetWindowLongW(window_, GWL_STYLE) & WS_CHILD)) {
+    SendMessageW(parent, WM_CHANGEUISTATE, wparam, 0);
+    return;
+  }
+  wparam = ResolvedUiChange(wparam, KeyboardCuesAlwaysShown());
+  if (UiStateAfter(ui_state_, wparam) != ui_state_) SendMessageW(window_, WM_UPDATEUISTATE, wparam, 0);
+}
+
 LRESULT Container::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (LRESULT answer = 0; accessible_.HandleMessage(window_, message, wparam, lparam, answer)) return answer;
   switch (message) {
@@ -311,6 +337,14 @@ LRESULT Container::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
       if (!EventsSuppressed()) HandleMouse(message, wparam, lparam);
+      return 0;
+    case WM_QUERYUISTATE:
+      return ui_state_;
+    case WM_UPDATEUISTATE:
+      UpdateUiState(wparam);
+      return 0;
+    case WM_CHANGEUISTATE:
+      ChangeUiState(wparam);
       return 0;
     case WM_CAPTURECHANGED:
       if (reinterpret_cast<HWND>(lparam) != window_) {

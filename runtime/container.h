@@ -68,6 +68,12 @@ class Container {
   void RemoveTimer(Timer* timer);
   void InvalidatePixels(const RECT& area);
 
+  // Whether the window shows where the keyboard focus is (keyboard_cues.h):
+  // its UI state, which WM_QUERYUISTATE answers, WM_UPDATEUISTATE sets and
+  // hands on to the child windows, and WM_CHANGEUISTATE asks the top-level
+  // window to change.
+  bool ShowsFocusCues() const { return !(ui_state_ & UISF_HIDEFOCUS); }
+
   // What a screen reader is told of this window (see AccessibleWindow).
   std::function<AccessibleTree()>& AccessibleContent() { return accessible_.Describe; }
   // The focus has moved among the windowless parts; readers are told soon.
@@ -109,6 +115,8 @@ class Container {
   void ReleaseImage();
   void HandleMouse(UINT message, WPARAM wparam, LPARAM lparam);
   bool HandleSetCursor(LPARAM lparam);
+  void UpdateUiState(WPARAM wparam);
+  void ChangeUiState(WPARAM wparam);
   Windowless* WindowlessAt(POINT point) const;
   void InvalidateImage();
 
@@ -124,6 +132,7 @@ class Container {
   std::vector<Timer*> timers_;
   Windowless* mouse_target_ = nullptr;  // the control that got the press
   bool mouse_on_self_ = false;          // the press went to the container
+  DWORD ui_state_ = 0;                  // UISF_HIDE... bits
   AccessibleWindow accessible_;
 };
 

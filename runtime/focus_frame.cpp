@@ -34,7 +34,9 @@ bool FocusFrame::OwnsCaret() const {
   return Parent().hWnd() && GetGUIThreadInfo(GetCurrentThreadId(), &info) && info.hwndCaret == Parent().hWnd();
 }
 
+// Not before the keyboard is used, where the system hides the cues.
 void FocusFrame::Draw(HDC dc) const {
+  if (!Parent().ShowsFocusCues()) return;
   const RECT box = BoundsPixels();
   DrawFocusRect(dc, &box);
 }

@@ -1,7 +1,8 @@
 // The keyboard focus of a windowless control: a dotted focus rectangle one
 // pixel outside the control, and the system caret, hidden, on it while the
 // container has the focus, so that tools that follow the caret (magnifiers,
-// tests) find the focus as well. The frame takes no mouse input.
+// tests) find the focus as well. The rectangle is drawn only while the
+// container shows its keyboard cues. The frame takes no mouse input.
 #pragma once
 
 #include "windowless.h"

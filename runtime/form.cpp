@@ -6,6 +6,7 @@
 #include "conversions.h"
 #include "environment.h"
 #include "errors.h"
+#include "keyboard_cues.h"
 
 namespace rt {
 
@@ -62,6 +63,9 @@ void Form::Load() {
     SendMessageW(hWnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon));
     SendMessageW(hWnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon));
   }
+  // As in the system's dialogs: no focus frame for a mouse user until the
+  // keyboard is used, unless the system shows the cues always.
+  SendMessageW(hWnd(), WM_UPDATEUISTATE, MAKEWPARAM(UIS_INITIALIZE, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
   loaded_ = true;
   shown_ = false;
   FormLoaded(this);
@@ -102,10 +106,14 @@ void Form::Show(bool modal) {
 }
 
 bool Form::PreviewKey(const MSG& message) {
-  if (message.message != WM_KEYDOWN || !message.hwnd) return false;
+  if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) || !message.hwnd) return false;
   for (Form* form : LoadedForms()) {
     HWND window = form->hWnd();
     if (!window || (message.hwnd != window && !IsChild(window, message.hwnd))) continue;
+    // Tab, an arrow or Alt: the form shows its keyboard cues from now on.
+    if (const WORD cues = CuesShownByKey(message.message, message.wParam))
+      SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, cues), 0);
+    if (message.message != WM_KEYDOWN) return false;
     const LRESULT wants = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
                                        reinterpret_cast<LPARAM>(&message));
     if (wants & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) return false;

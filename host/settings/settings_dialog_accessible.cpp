@@ -100,6 +100,8 @@ rt::AccessibleTree Zentrope_P::DescribeMusicFrame() {
     if (focused && kind == FocusedOption(settings_.BgmKind)) option.State |= STATE_SYSTEM_FOCUSED;
     option.DefaultAction = TextOf(Text::CheckAction, language_);
     option.Act = [this, kind] { Img_BGM_MouseDown(kind); };
+    // Tab's way in: the focus lands on the chosen option.
+    option.TakeFocus = [this] { FocusStop(DialogStop::MusicOptions); };
     tree.Parts.push_back(option);
   }
   AddWindowPart(tree, BGM_Repeat.ControlWindow());
@@ -120,6 +122,7 @@ rt::AccessibleTree Zentrope_P::DescribeDisplayFrame() {
     if (stop == kDisplaySwitches[index].stop) box.State |= STATE_SYSTEM_FOCUSED;
     box.DefaultAction = TextOf(on ? Text::UncheckAction : Text::CheckAction, language_);
     box.Act = [this, index] { ToggleSwitch(index); };
+    box.TakeFocus = [this, index] { FocusStop(kDisplaySwitches[index].stop); };
     tree.Parts.push_back(box);
   }
   return tree;

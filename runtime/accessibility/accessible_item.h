@@ -25,6 +25,9 @@ struct AccessibleItem {
   // What the default action does. It runs after the reader's call has
   // returned, from the window's own messages.
   std::function<void()> Act;
+  // What a reader's request to move the focus here does (accSelect with
+  // SELFLAG_TAKEFOCUS), as the keyboard would; empty: the part takes none.
+  std::function<void()> TakeFocus;
 };
 
 struct AccessibleTree {
@@ -38,6 +41,15 @@ inline AccessibleItem WindowPart(HWND window) {
   part.Window = window;
   return part;
 }
+
+// Whether the mouse can reach a window now: it and the top-level window it
+// lies in are enabled (a modal dialog or a message box of its own disables
+// that). A null window counts as reachable.
+bool ReachesInput(HWND window);
+
+// What a window that cannot be reached is: every item unavailable, with no
+// focus to take and none to show.
+void MarkUnreachable(AccessibleTree& tree);
 
 // A control's place on the screen, from its place in its container.
 RECT ScreenBounds(const Placement& control);

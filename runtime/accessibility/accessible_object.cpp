@@ -46,6 +46,7 @@ bool AccessibleObject::Snapshot(AccessibleTree& tree) const {
   // No error may leave through a call from another process.
   try {
     tree = describe_();
+    if (!ReachesInput(window_)) MarkUnreachable(tree);
     return true;
   } catch (...) {
     return false;
@@ -190,7 +191,19 @@ HRESULT AccessibleObject::get_accSelection(VARIANT* selected) {
   return E_NOTIMPL;
 }
 
-HRESULT AccessibleObject::accSelect(long, VARIANT) { return E_NOTIMPL; }
+// Only moving the focus, to a part that takes it, and at once: the reader
+// asks where the focus is next.
+HRESULT AccessibleObject::accSelect(long flags, VARIANT child) {
+  AccessibleTree tree;
+  if (!Snapshot(tree)) return RPC_E_DISCONNECTED;
+  HWND window_part = nullptr;
+  const AccessibleItem* item = Item(tree, child, &window_part);
+  if (!item || window_part) return E_INVALIDARG;
+  if (flags != SELFLAG_TAKEFOCUS || !item->TakeFocus || (item->State & STATE_SYSTEM_UNAVAILABLE))
+    return DISP_E_MEMBERNOTFOUND;
+  item->TakeFocus();
+  return S_OK;
+}
 
 HRESULT AccessibleObject::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
   if (!left || !top || !width || !height) return E_POINTER;

@@ -24,7 +24,7 @@ bool AccessibleWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, L
   // Only registered messages are ours: no atom is looked up for the others.
   if (message < kFirstRegisteredMessage) return false;
   if (message == ActionMessage()) {
-    RunAction(static_cast<long>(wparam));
+    RunAction(window, static_cast<long>(wparam));
   } else if (message == FocusMessage()) {
     focus_told_soon_ = false;
     TellFocusedPart(window);
@@ -47,9 +47,11 @@ bool AccessibleWindow::AnswerObjectRequest(HWND window, WPARAM wparam, LPARAM lp
 }
 
 // The window's description when the action runs, not when it was asked for:
-// a part disabled in between does nothing.
-void AccessibleWindow::RunAction(long child) {
-  const AccessibleTree tree = Describe();
+// a part disabled in between, or behind a modal dialog opened in between
+// (by an earlier action), does nothing.
+void AccessibleWindow::RunAction(HWND window, long child) {
+  AccessibleTree tree = Describe();
+  if (!ReachesInput(window)) MarkUnreachable(tree);
   const AccessibleItem* item = nullptr;
   if (child == CHILDID_SELF) item = &tree.Self;
   else if (child > 0 && static_cast<size_t>(child) <= tree.Parts.size()) item = &tree.Parts[child - 1];

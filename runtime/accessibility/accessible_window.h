@@ -36,7 +36,7 @@ class AccessibleWindow {
 
  private:
   bool AnswerObjectRequest(HWND window, WPARAM wparam, LPARAM lparam, LRESULT& result);
-  void RunAction(long child);
+  void RunAction(HWND window, long child);
   void TellFocusedPart(HWND window);
 
   AccessibleObject* object_ = nullptr;

@@ -3,7 +3,9 @@
 // by the label window before it; the labels here have no window, so without
 // this the control would have no name. It also gives the role and the value
 // Windows' object gives such a control, which Wine's leaves out; everything
-// else is the standard object's.
+// else is the standard object's, its children and their enumeration
+// included. While the control cannot be reached (behind a modal dialog) it
+// is unavailable and does nothing.
 #pragma once
 
 #include <windows.h>
@@ -16,10 +18,22 @@
 
 namespace rt {
 
-class LabelledProxy final : public AccessibleBase {
+class LabelledProxy final : public AccessibleBase, public IEnumVARIANT {
  public:
   // Takes over the reference to `standard`; starts with one of its own.
   LabelledProxy(IAccessible* standard, HWND window, std::wstring name, long role);
+
+  // IUnknown, for both interfaces: IEnumVARIANT where the standard object
+  // enumerates its children.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
+  ULONG STDMETHODCALLTYPE AddRef() override { return AccessibleBase::AddRef(); }
+  ULONG STDMETHODCALLTYPE Release() override { return AccessibleBase::Release(); }
+
+  // IEnumVARIANT: the standard object's enumeration of its children.
+  HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* children, ULONG* fetched) override;
+  HRESULT STDMETHODCALLTYPE Skip(ULONG count) override;
+  HRESULT STDMETHODCALLTYPE Reset() override;
+  HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override;
 
   // IAccessible: name, role and value of the control itself are this
   // object's; the rest, and all of its children, the standard object's.
@@ -49,6 +63,7 @@ class LabelledProxy final : public AccessibleBase {
   ~LabelledProxy() override;
 
   IAccessible* standard_;
+  IEnumVARIANT* children_ = nullptr;  // the standard object's, if it has one
   HWND window_;
   std::wstring name_;
   long role_;

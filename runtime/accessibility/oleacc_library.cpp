@@ -21,6 +21,7 @@ struct Oleacc {
 // Loaded once and kept to the end of the process: the objects it made may
 // outlive any window.
 Oleacc g_oleacc;
+DllLoader g_load_oleacc = LoadSystemDll;
 
 // The objects are handed to readers through COM, which the thread that
 // answers them must have joined, as a single-threaded apartment so that the
@@ -37,7 +38,7 @@ void JoinComApartment() {
 const Oleacc& LoadedOleacc() {
   if (g_oleacc.tried) return g_oleacc;
   g_oleacc.tried = true;
-  HMODULE module = LoadSystemDll(L"oleacc.dll");
+  HMODULE module = g_load_oleacc(L"oleacc.dll");
   if (!module) return g_oleacc;
   JoinComApartment();
   g_oleacc.lresult_from_object = SystemDllFunction<LresultFromObjectCall>(module, "LresultFromObject");
@@ -49,6 +50,11 @@ const Oleacc& LoadedOleacc() {
 }
 
 }  // namespace
+
+void SetOleaccLoader(DllLoader loader) {
+  g_load_oleacc = loader ? loader : LoadSystemDll;
+  g_oleacc = Oleacc();
+}
 
 LRESULT AnswerObjectRequest(WPARAM wparam, IAccessible* object) {
   const Oleacc& oleacc = LoadedOleacc();

@@ -12,6 +12,12 @@
 
 namespace rt {
 
+// Where oleacc.dll is loaded from: the system folder, or in a test a
+// stand-in loader (null: the system folder again). What was loaded before
+// is forgotten; the functions the loader's module lacks are never called.
+using DllLoader = HMODULE (*)(const wchar_t* file_name);
+void SetOleaccLoader(DllLoader loader);
+
 // The answer to WM_GETOBJECT (its wParam) that hands `object` to the reader;
 // 0, the system's own answer, when oleacc is not there or the call fails.
 LRESULT AnswerObjectRequest(WPARAM wparam, IAccessible* object);

@@ -178,6 +178,36 @@ TEST(CommandStateTable, NeverInitialisedButtonShowsNoHoverYetClicks) {
   EXPECT_EQ(Deliver(s, {E::FocusGained}).painted, std::vector<P>{P::Selected});
 }
 
+// Space as the system's buttons take it: the pressed look on the way down,
+// the click and the look of the state on the way up, and no click once the
+// focus has gone in between or without a press before.
+TEST(CommandStateTable, SpaceClicksOnItsReleaseAfterAPressOnTheButton) {
+  const struct {
+    S state;
+    std::initializer_list<E> events;
+    std::vector<P> painted;
+    int clicks;
+  } cases[] = {
+      {S::Focused, {E::SpaceDown, E::SpaceUp}, {P::Pressed, P::Selected}, 1},
+      {S::FocusedHover, {E::SpaceDown, E::SpaceUp}, {P::Pressed, P::HighLightSelect}, 1},
+      {S::Focused, {E::SpaceDown, E::SpaceUp, E::SpaceUp}, {P::Pressed, P::Selected}, 1},
+      {S::Focused, {E::SpaceUp}, {}, 0},
+      {S::Focused, {E::SpaceDown, E::FocusLost, E::FocusGained, E::SpaceUp}, {P::Pressed, P::Normal, P::Selected}, 0},
+      // Enter clicks at once, with no look of its own.
+      {S::Focused, {E::ClickKey, E::SpaceUp}, {}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "state " << int(c.state) << " events " << c.events.size());
+    CommandState s;
+    s.Enabled = true;
+    s.State = c.state;
+    const Delivery run = Deliver(s, c.events);
+    EXPECT_EQ(run.painted, c.painted);
+    EXPECT_EQ(run.clicks, c.clicks);
+    EXPECT_EQ(s.State, c.state);
+  }
+}
+
 TEST(CommandStateTable, LeftReleaseInHoverPaintsNormalUntilTheCursorComesBack) {
   CommandState s;
   s.Enabled = true;

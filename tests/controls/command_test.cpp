@@ -64,6 +64,13 @@ class ButtonForm : public rt::Form {
   Command Wide{*this, Pictures};
   Command Narrow{*this, Pictures};
   int WideClicks = 0;
+  std::vector<int> PreviewedKeys;  // the keys the form was handed
+
+ protected:
+  bool OnKeyPreview(int key_code, bool) override {
+    PreviewedKeys.push_back(key_code);
+    return true;
+  }
 };
 
 class CommandControl : public ::testing::Test {
@@ -304,31 +311,93 @@ TEST_F(CommandControl, NeverInitialisedButtonShowsNoHoverButClicks) {
 }
 
 // Keys as the keyboard delivers them to the focused button, through the
-// message loop that asks the form first.
-TEST_F(CommandControl, SpaceAndEnterOnTheFocusedButtonClickOnceWithoutAChangeOfLook) {
+// message loop that asks the form first; bit 30 marks a repeat of a held key.
+TEST_F(CommandControl, EnterClicksAsItGoesDownAndSpaceAsItComesUpOnceHoweverLongHeld) {
   Command& b = form_.Wide;
   b.Initialize();
   SetFocus(b.hWnd());
   ASSERT_EQ(b.State().State, ButtonState::Focused);
+  const LPARAM kPress = 1, kRepeat = 1 | (1 << 30), kRelease = 0xC0000001;
   const struct {
     WPARAM key;
-    LPARAM flags;  // bit 30: held down since the last press
+    LPARAM flags;
     bool enabled;
-    int clicks;
-  } cases[] = {{VK_SPACE, 1, true, 1},  {VK_RETURN, 1, true, 1},         {VK_SPACE, 1 | (1 << 30), true, 0},
-               {VK_RETURN, 1 | (1 << 30), true, 0}, {'A', 1, true, 0},   {VK_DOWN, 1, true, 0},
-               {VK_SPACE, 1, false, 0}, {VK_RETURN, 1, false, 0}};
+    int clicks_down;  // after the key-down and its repeats
+    P look_down;
+    int clicks_up;    // after the release
+  } cases[] = {
+      {VK_RETURN, kPress, true, 1, P::Selected, 1},
+      {VK_RETURN, kRepeat, true, 0, P::Selected, 0},
+      {VK_SPACE, kPress, true, 0, P::Pressed, 1},
+      {VK_SPACE, kRepeat, true, 0, P::Selected, 0},  // held since before the focus came
+      {'A', kPress, true, 0, P::Selected, 0},
+      {VK_SPACE, kPress, false, 0, P::Disable, 0},
+      {VK_RETURN, kPress, false, 0, P::Disable, 0},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.key << " " << c.flags << " " << c.enabled);
     b.SetEnabled(c.enabled);
+    if (c.enabled) {  // focused afresh: Selected
+      SetFocus(form_.Narrow.hWnd());
+      SetFocus(b.hWnd());
+    }
     form_.WideClicks = 0;
-    const P look = Painted(b);
     PostMessageW(b.hWnd(), WM_KEYDOWN, c.key, c.flags);
-    PostMessageW(b.hWnd(), WM_KEYUP, c.key, 0xC0000001);
+    for (int i = 0; i < 3; ++i) PostMessageW(b.hWnd(), WM_KEYDOWN, c.key, kRepeat);
     rt::PumpMessagesFor(30);
-    EXPECT_EQ(form_.WideClicks, c.clicks);
-    EXPECT_EQ(Painted(b), look);
+    EXPECT_EQ(form_.WideClicks, c.clicks_down);
+    EXPECT_EQ(Painted(b), c.look_down);
+    PostMessageW(b.hWnd(), WM_KEYUP, c.key, kRelease);
+    rt::PumpMessagesFor(30);
+    EXPECT_EQ(form_.WideClicks, c.clicks_up);
+    EXPECT_EQ(Painted(b), c.enabled ? P::Selected : P::Disable);
     EXPECT_EQ(b.State().State, ButtonState::Focused);
+  }
+}
+
+// Space went down here, then the focus moved on: its release there clicks
+// neither button.
+TEST_F(CommandControl, SpaceReleasedAfterTheFocusMovedOnClicksNothing) {
+  Command& b = form_.Wide;
+  int narrow_clicks = 0;
+  form_.Narrow.Click = [&] { ++narrow_clicks; };
+  b.Initialize();
+  form_.Narrow.Initialize();
+  SetFocus(b.hWnd());
+  PostMessageW(b.hWnd(), WM_KEYDOWN, VK_SPACE, 1);
+  rt::PumpMessagesFor(30);
+  ASSERT_EQ(Painted(b), P::Pressed);
+  SetFocus(form_.Narrow.hWnd());
+  PostMessageW(form_.Narrow.hWnd(), WM_KEYUP, VK_SPACE, 0xC0000001);
+  rt::PumpMessagesFor(30);
+  SetFocus(b.hWnd());
+  PostMessageW(b.hWnd(), WM_KEYUP, VK_SPACE, 0xC0000001);
+  rt::PumpMessagesFor(30);
+  EXPECT_EQ(form_.WideClicks + narrow_clicks, 0);
+  EXPECT_EQ(Painted(b), P::Selected);
+}
+
+// A disabled button asks for no key, so that its form's own use of Enter
+// (save, in the dialog) still comes; an enabled one takes Enter and Space.
+TEST_F(CommandControl, ADisabledButtonClaimsNoKeysAndItsFormGetsThem) {
+  Command& b = form_.Wide;
+  b.Initialize();
+  SetFocus(b.hWnd());
+  for (bool enabled : {true, false}) {
+    SCOPED_TRACE(enabled);
+    b.SetEnabled(enabled);
+    form_.PreviewedKeys.clear();
+    form_.WideClicks = 0;
+    for (WPARAM key : {VK_RETURN, VK_SPACE}) {
+      MSG message = {b.hWnd(), WM_KEYDOWN, key, 1};
+      const LRESULT wants = SendMessageW(b.hWnd(), WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&message));
+      EXPECT_EQ((wants & DLGC_WANTMESSAGE) != 0, enabled);
+      PostMessageW(b.hWnd(), WM_KEYDOWN, key, 1);
+      PostMessageW(b.hWnd(), WM_KEYUP, key, 0xC0000001);
+    }
+    rt::PumpMessagesFor(30);
+    EXPECT_EQ(form_.WideClicks, enabled ? 2 : 0);
+    EXPECT_EQ(form_.PreviewedKeys, enabled ? std::vector<int>{} : (std::vector<int>{VK_RETURN, VK_SPACE}));
   }
 }
 
@@ -376,6 +445,52 @@ TEST_F(CommandControl, AReaderPressesItAsAClickDoesWhileItIsEnabled) {
   EXPECT_EQ(object->accDoDefaultAction(self), DISP_E_MEMBERNOTFOUND);
   rt::PumpMessagesFor(0);
   EXPECT_EQ(form_.WideClicks, 1);
+  object->Release();
+  CoUninitialize();
+}
+
+// A reader's focus request puts the focus on the button as Tab would, only
+// that request and only while the mouse could reach the button: not while
+// it is disabled, nor while its form is disabled behind a modal dialog.
+TEST_F(CommandControl, AReaderMovesTheFocusToItWhereTheMouseCouldReachIt) {
+  CoInitialize(nullptr);
+  Command& b = form_.Wide;
+  b.Initialize();
+  SetFocus(form_.Narrow.hWnd());
+  IAccessible* object = nullptr;
+  ASSERT_EQ(AccessibleObjectFromWindow(b.hWnd(), static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                       reinterpret_cast<void**>(&object)),
+            S_OK);
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  for (long flags : {SELFLAG_NONE, SELFLAG_TAKESELECTION, SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION,
+                     SELFLAG_ADDSELECTION}) {
+    EXPECT_EQ(object->accSelect(flags, self), DISP_E_MEMBERNOTFOUND) << flags;
+  }
+  EXPECT_EQ(GetFocus(), form_.Narrow.hWnd());
+  ASSERT_EQ(object->accSelect(SELFLAG_TAKEFOCUS, self), S_OK);
+  EXPECT_EQ(GetFocus(), b.hWnd());
+  EXPECT_EQ(b.State().State, ButtonState::Focused);
+
+  // Behind a modal dialog: unavailable, and a press asked for before it
+  // opened does nothing once it is open.
+  SetFocus(form_.Narrow.hWnd());
+  ASSERT_EQ(object->accDoDefaultAction(self), S_OK);
+  EnableWindow(form_.hWnd(), FALSE);
+  rt::PumpMessagesFor(0);
+  VARIANT state;
+  ASSERT_EQ(object->get_accState(self, &state), S_OK);
+  EXPECT_EQ(state.lVal, STATE_SYSTEM_UNAVAILABLE);
+  EXPECT_EQ(object->accSelect(SELFLAG_TAKEFOCUS, self), DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(object->accDoDefaultAction(self), DISP_E_MEMBERNOTFOUND);
+  rt::PumpMessagesFor(0);
+  EXPECT_EQ(form_.WideClicks, 0);
+  EXPECT_NE(GetFocus(), b.hWnd());
+
+  EnableWindow(form_.hWnd(), TRUE);
+  b.SetEnabled(false);
+  EXPECT_EQ(object->accSelect(SELFLAG_TAKEFOCUS, self), DISP_E_MEMBERNOTFOUND);
   object->Release();
   CoUninitialize();
 }

@@ -3,7 +3,8 @@ Accessibility from another process (tests/tools/a11y_probe.cpp): the role,
 name, state and default action of every control in both languages, the
 focus as a reader follows it through the windowless controls, and a
 reader's default actions choosing the music, toggling a switch, opening the
-file dialog and saving."""
+file dialog and saving; a reader moving the focus; and nothing a reader
+does behind the modal file dialog."""
 
 import os
 import re
@@ -141,6 +142,12 @@ class DialogForReaders(SessionTestCase):
         self.assertEqual(rc, 0, f"{name}: {out}")
         return time.monotonic() - start
 
+    def try_on(self, command, name):
+        """A reader's default action ("do") or focus request ("select") on
+        the object named `name`: the probe's exit code and the call's result."""
+        rc, out = self.probe(command, DIALOG, "hex:" + name.encode().hex(), "5000")
+        return rc, out.strip()
+
     def ini_values(self):
         with open(self.ini, "rb") as f:
             text = f.read().decode(CODE_PAGE)
@@ -242,3 +249,68 @@ class DialogForReaders(SessionTestCase):
         self.session.xdotool("key", "Return")  # Enter on the options is OK
         self.assertEqual(self.wait_exit(host, 10), 0)
         self.assertEqual(self.ini_values()["KeepResolution"], "0")
+
+    def test_a_reader_moves_the_focus_where_tab_would_and_finds_the_repeat_boxs_edit_field(self):
+        host = self.open_dialog(WESTERN)
+        self.read_tree(focused="None")
+        # The repeat box's edit field is there as itself, named by its label.
+        lines = self.full_tree.splitlines()
+        combo = next(i for i, line in enumerate(lines) if line.lstrip().startswith("combo box | Repeat track"))
+        depth = len(lines[combo]) - len(lines[combo].lstrip())
+        children = []
+        for line in lines[combo + 1:]:
+            if len(line) - len(line.lstrip()) <= depth:
+                break
+            children.append(line.strip())
+        self.assertTrue(any(c.startswith("editable text | Repeat track |") for c in children), self.full_tree)
+        self.assertFalse([c for c in children if c.startswith("(no role)")], self.full_tree)
+
+        for name in ("Any key or the mouse ends it", "OK", "MP3, WAV"):
+            rc, out = self.try_on("select", name)
+            self.assertEqual((rc, out), (0, "result=0x00000000"), name)
+            # Tab's way into the options lands on the chosen one.
+            focused = "None" if name == "MP3, WAV" else name
+            rows = self.read_tree(focused=focused)
+            self.assertEqual([r[2] for r in rows if "focused" in r[3].split()], [focused], self.full_tree)
+        # Nothing to focus there: a heading, and the file button while another kind is chosen.
+        for name in ("Display", "Choose the music file"):
+            self.assertEqual(self.try_on("select", name), (1, "result=0x80020003"), name)
+        self.session.xdotool("key", "Escape")
+        self.assertEqual(self.wait_exit(host, 10), 0)
+
+    def test_behind_the_file_dialog_every_part_is_unavailable_and_a_readers_press_does_nothing(self):
+        # The file kind with a file that is there, on code page 1252.
+        before = b"[Section]\r\nBGM??=2\r\nBGM????=C:\\windows\\notepad.exe\r\n"
+        with open(self.ini, "wb") as f:
+            f.write(before)
+        host = self.open_dialog(WESTERN)
+        self.read_tree(focused="MP3, WAV")
+        self.act("Choose the music file")
+        rc, _ = self.session.probe("wait-class", "#32770", 10000, timeout=40)
+        self.assertEqual(rc, 0, "the open-file dialog did not open")
+
+        deadline = time.monotonic() + 5
+        while True:
+            rc, out = self.probe("tree", DIALOG, "5000")
+            self.assertEqual(rc, 0, out)
+            lines = [line for line in out.splitlines() if line.strip()]
+            if all("unavailable" in line.split(" | ")[2] for line in lines) or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
+        for line in lines:
+            self.assertIn("unavailable", line.split(" | ")[2].split(), out)
+            self.assertNotIn("focus", line.split(" | ")[2], out)
+        # A second file dialog, a save, a switch or a focus move: none of them.
+        for command, name in (("do", "Choose the music file"), ("do", "OK"), ("do", "Keep the screen's resolution"),
+                              ("select", "Cancel")):
+            self.assertEqual(self.try_on(command, name), (1, "result=0x80020003"), name)
+        self.assertIsNone(host.poll(), "the host ended behind the file dialog")
+
+        self.session.xdotool("key", "Escape")
+        rc, _ = self.session.probe("wait-class-gone", "#32770", 10000, timeout=40)
+        self.assertEqual(rc, 0, "the open-file dialog stayed")
+        self.read_tree(focused="MP3, WAV")
+        self.act("Cancel")
+        self.assertEqual(self.wait_exit(host, 10), 0)
+        with open(self.ini, "rb") as f:
+            self.assertEqual(f.read(), before)

@@ -1,4 +1,5 @@
 #include "accessibility/accessible_object.h"
+#include "accessibility/oleacc_library.h"
 
 #include <windows.h>
 
@@ -6,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,6 +240,9 @@ class AccessibleForm : public RunTimeTest {
       option.Name = L"None";
       option.State = (available_ ? 0 : STATE_SYSTEM_UNAVAILABLE) | (option_focused_ ? STATE_SYSTEM_FOCUSED : 0);
       option.Act = [this] { ++acted_; };
+      option.TakeFocus = [this] {
+        if (take_focus_) take_focus_();
+      };
       tree.Parts.push_back(option);
       tree.Parts.push_back(rt::WindowPart(repeat_.ControlWindow()));
       return tree;
@@ -263,6 +270,7 @@ class AccessibleForm : public RunTimeTest {
   bool available_ = true;
   bool option_focused_ = false;
   int acted_ = 0;
+  std::function<void()> take_focus_;
 };
 
 // The focus events of this thread's windows, as a hook outside the windows'
@@ -354,6 +362,155 @@ TEST_F(AccessibleForm, TheComboBoxAndItsEditFieldCarryTheirLabelsName) {
     window->Release();
   }
   form->Release();
+}
+
+// A reader lists the combo box's children as the system's object has them,
+// and finds the edit field as itself, with the label's name and the text.
+TEST_F(AccessibleForm, TheComboBoxListsItsChildrenWithTheEditFieldAsItself) {
+  IAccessible* form = ObjectOf(form_.hWnd());
+  ASSERT_NE(form, nullptr);
+  IDispatch* part = nullptr;
+  ASSERT_EQ(form->get_accChild(Child(2), &part), S_OK);
+  IAccessible* combo = nullptr;
+  ASSERT_EQ(part->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&combo)), S_OK);
+  part->Release();
+  IAccessible* standard = nullptr;
+  ASSERT_EQ(CreateStdAccessibleObject(repeat_.ControlWindow(), OBJID_CLIENT, IID_IAccessible,
+                                      reinterpret_cast<void**>(&standard)),
+            S_OK);
+  long count = 0, standard_count = 0;
+  ASSERT_EQ(combo->get_accChildCount(&count), S_OK);
+  ASSERT_EQ(standard->get_accChildCount(&standard_count), S_OK);
+  EXPECT_EQ(count, standard_count);
+  ASSERT_GT(count, 0);
+
+  std::vector<VARIANT> children(count);
+  long obtained = 0;
+  ASSERT_EQ(AccessibleChildren(combo, 0, count, children.data(), &obtained), S_OK);
+  EXPECT_EQ(obtained, count);
+  int edit_fields = 0;
+  for (long i = 0; i < obtained; ++i) {
+    VARIANT& child = children[i];
+    if (child.vt == VT_DISPATCH) {
+      IAccessible* inner = nullptr;
+      ASSERT_EQ(child.pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&inner)), S_OK);
+      EXPECT_NE(Number(inner, &IAccessible::get_accRole, 0), -1) << "a child without a role";
+      if (Number(inner, &IAccessible::get_accRole, 0) == ROLE_SYSTEM_TEXT) {
+        ++edit_fields;
+        EXPECT_EQ(Read(inner, &IAccessible::get_accName, 0).text, L"曲目をﾘﾋﾟｰﾄ");
+        EXPECT_EQ(Read(inner, &IAccessible::get_accValue, 0).text, L"7");
+      }
+      inner->Release();
+    } else {
+      ASSERT_EQ(child.vt, VT_I4);
+      EXPECT_NE(Number(combo, &IAccessible::get_accRole, child.lVal), -1) << "child " << child.lVal;
+    }
+    VariantClear(&child);
+  }
+  EXPECT_EQ(edit_fields, 1);
+  standard->Release();
+  combo->Release();
+  form->Release();
+}
+
+// A reader's focus request goes to a part that takes the focus, with that
+// request alone; the rest refuse it, a bad child id as elsewhere.
+TEST(AccessibleObject, MovesTheFocusOnlyToAPartThatTakesItAndOnlyWhenAskedToTakeIt) {
+  Described described;
+  int taken[4] = {0, 0, 0, 0};
+  for (int i = 0; i < 3; ++i) described.tree.Parts[i].TakeFocus = [&taken, i] { ++taken[i]; };
+  rt::AccessibleObject* object = described.NewObject();
+  const struct {
+    long flags;
+    long child;
+    HRESULT result;
+    int part_taken;  // -1: none
+  } cases[] = {
+      {SELFLAG_TAKEFOCUS, 2, S_OK, 1},
+      {SELFLAG_TAKEFOCUS, 1, S_OK, 0},
+      {SELFLAG_TAKEFOCUS, 3, DISP_E_MEMBERNOTFOUND, -1},  // unavailable
+      {SELFLAG_TAKEFOCUS, 4, DISP_E_MEMBERNOTFOUND, -1},  // takes no focus
+      {SELFLAG_TAKEFOCUS, CHILDID_SELF, DISP_E_MEMBERNOTFOUND, -1},
+      {SELFLAG_NONE, 2, DISP_E_MEMBERNOTFOUND, -1},
+      {SELFLAG_TAKESELECTION, 2, DISP_E_MEMBERNOTFOUND, -1},
+      {SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION, 2, DISP_E_MEMBERNOTFOUND, -1},
+      {SELFLAG_EXTENDSELECTION, 2, DISP_E_MEMBERNOTFOUND, -1},
+      {SELFLAG_TAKEFOCUS, 5, E_INVALIDARG, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.flags << " on " << c.child);
+    int before[4];
+    std::copy(std::begin(taken), std::end(taken), before);
+    EXPECT_EQ(object->accSelect(c.flags, Child(c.child)), c.result);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(taken[i] - before[i], i == c.part_taken ? 1 : 0) << "part " << i;
+  }
+  EXPECT_TRUE(described.requested.empty());
+  object->Release();
+}
+
+// While the window's top-level window is disabled (a modal dialog or a
+// message box of its own is open), its parts are unavailable and do nothing,
+// an action asked for before included; the system's combo box as well.
+TEST_F(AccessibleForm, BehindAModalDialogEveryPartIsUnavailableAndDoesNothing) {
+  int taken = 0;
+  IAccessible* object = ObjectOf(form_.hWnd());
+  ASSERT_NE(object, nullptr);
+  IDispatch* part = nullptr;
+  ASSERT_EQ(object->get_accChild(Child(2), &part), S_OK);
+  IAccessible* combo = nullptr;
+  ASSERT_EQ(part->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&combo)), S_OK);
+  part->Release();
+  option_focused_ = true;
+  take_focus_ = [&taken] { ++taken; };
+  const long option_state = Number(object, &IAccessible::get_accState, 1);
+  EXPECT_EQ(option_state & STATE_SYSTEM_UNAVAILABLE, 0);
+  EXPECT_EQ(Number(combo, &IAccessible::get_accState, 0) & STATE_SYSTEM_UNAVAILABLE, 0);
+  ASSERT_EQ(object->accDoDefaultAction(Child(1)), S_OK);
+
+  EnableWindow(form_.hWnd(), FALSE);
+  rt::PumpMessagesFor(0);
+  EXPECT_EQ(acted_, 0);
+  EXPECT_EQ(Number(object, &IAccessible::get_accState, 1), STATE_SYSTEM_UNAVAILABLE);
+  EXPECT_NE(Number(object, &IAccessible::get_accState, 0) & STATE_SYSTEM_UNAVAILABLE, 0);
+  EXPECT_EQ(object->accDoDefaultAction(Child(1)), DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(object->accSelect(SELFLAG_TAKEFOCUS, Child(1)), DISP_E_MEMBERNOTFOUND);
+  const long combo_state = Number(combo, &IAccessible::get_accState, 0);
+  EXPECT_NE(combo_state & STATE_SYSTEM_UNAVAILABLE, 0);
+  EXPECT_EQ(combo_state & STATE_SYSTEM_FOCUSABLE, 0);
+  EXPECT_EQ(combo->accDoDefaultAction(Child(0)), DISP_E_MEMBERNOTFOUND);
+  EXPECT_EQ(combo->accSelect(SELFLAG_TAKEFOCUS, Child(0)), DISP_E_MEMBERNOTFOUND);
+  rt::PumpMessagesFor(0);
+  EXPECT_EQ(acted_ + taken, 0);
+
+  // Back as it was once the dialog has gone.
+  EnableWindow(form_.hWnd(), TRUE);
+  EXPECT_EQ(Number(object, &IAccessible::get_accState, 1), option_state);
+  EXPECT_EQ(object->accSelect(SELFLAG_TAKEFOCUS, Child(1)), S_OK);
+  EXPECT_EQ(taken, 1);
+  combo->Release();
+  object->Release();
+}
+
+// Without oleacc, or with one that lacks its functions, no object is handed
+// out and nothing is called: the system answers for the windows.
+TEST_F(AccessibleForm, WithoutOleaccTheObjectRequestIsAnsweredZero) {
+  const rt::DllLoader loaders[] = {
+      [](const wchar_t*) -> HMODULE { return nullptr; },
+      [](const wchar_t*) { return GetModuleHandleW(L"kernel32.dll"); },
+  };
+  COMBOBOXINFO info = {};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(repeat_.ControlWindow(), &info));
+  for (rt::DllLoader loader : loaders) {
+    rt::SetOleaccLoader(loader);
+    for (HWND window : {form_.hWnd(), repeat_.ControlWindow(), info.hwndItem}) {
+      EXPECT_EQ(SendMessageW(window, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)), 0);
+    }
+    EXPECT_EQ(rt::WindowAccessible(form_.hWnd(), OBJID_CLIENT), nullptr);
+    EXPECT_EQ(rt::StandardAccessible(form_.hWnd(), OBJID_CLIENT), nullptr);
+  }
+  rt::SetOleaccLoader(nullptr);
+  EXPECT_NE(SendMessageW(form_.hWnd(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)), 0);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "screen_picture.h"
 #include "settings_dialog_layout.h"
 #include "settings_store.h"
+#include "system_cues.h"
 #include "zoom_window.h"
 
 namespace host {
@@ -1277,6 +1278,43 @@ TEST_F(SettingsDialog, OnAJapaneseSystemTheDialogIsDrawnAsDesigned) {
   dialog.FocusStop(DialogStop::Set);
   rt::PumpMessagesFor(100);
   ExpectPictureAs(Cut(ScreenPicture::OfClient(dialog.hWnd()), frame), L"music_group_ja.bmp", false);
+  dialog.Unload();
+}
+
+// Where the system hides the keyboard cues for a mouse user (Windows'
+// default; Wine's is to show them always), the music frame at the start is
+// the design's picture exactly; Alt shows the focus frame around the chosen
+// option.
+TEST_F(SettingsDialog, ForAMouseUserTheMusicFrameIsTheDesignsPictureUntilTheKeyboardIsUsed) {
+  if (GetACP() != 932) {
+    GTEST_SKIP() << "drawn on a Japanese system only";
+  }
+  SystemCues cues(false);
+  settings_.BgmKind = 2;
+  settings_.BgmRepeat = 7;
+  settings_.BgmFile = L"C:\\music\\a.mp3";
+  SetCursorPos(0, 0);
+  Zentrope_P dialog(settings_, ini_);
+  dialog.Show();
+  rt::PumpMessagesFor(300);
+  ASSERT_EQ(dialog.FocusedStop(), DialogStop::MusicOptions);
+  const RECT frame = WindowInDialog(dialog.Frame().hWnd(), dialog.hWnd());
+  ExpectPictureAs(Cut(ScreenPicture::OfClient(dialog.hWnd()), frame), L"music_group_ja.bmp", false);
+
+  const MSG alt = {GetFocus(), WM_SYSKEYDOWN, VK_MENU, 1 << 29};
+  EXPECT_FALSE(rt::Form::PreviewKey(alt));
+  rt::PumpMessagesFor(100);
+  const ScreenPicture before = ScreenPicture::Load(FixturePath(L"music_group_ja.bmp"));
+  const ScreenPicture music = Cut(ScreenPicture::OfClient(dialog.hWnd()), frame);
+  RECT focus = InDialog(dialog.OptionLabel(2), dialog.hWnd());
+  InflateRect(&focus, 1, 1);
+  OffsetRect(&focus, -frame.left, -frame.top);
+  int on_focus_frame = 0, elsewhere = 0;
+  for (int y = 0; y < music.height; ++y)
+    for (int x = 0; x < music.width; ++x)
+      if (music.At(x, y) != before.At(x, y)) (OnOutline(x, y, focus) ? on_focus_frame : elsewhere)++;
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_GT(on_focus_frame, (focus.right - focus.left) / 2);
   dialog.Unload();
 }
 

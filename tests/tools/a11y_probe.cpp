@@ -11,6 +11,9 @@
 //                                         first object named NAME, in the
 //                                         tree's order (NAME as UTF-8 hex
 //                                         after "hex:" for other than ASCII)
+//   a11y_probe select TITLE NAME TIMEOUT_MS
+//                                         calls accSelect(SELFLAG_TAKEFOCUS)
+//                                         on the first object named NAME
 //   a11y_probe events TITLE MS [UNTIL]    for MS milliseconds, or until a
 //                                         line holds UNTIL (given as NAME
 //                                         is; exit code 1 if none did),
@@ -205,7 +208,9 @@ int PrintTree(HWND window) {
   return 0;
 }
 
-int DoDefaultAction(HWND window, const std::string& name) {
+// accDoDefaultAction, or accSelect with SELFLAG_TAKEFOCUS, on the first
+// object named `name`; prints the call's result.
+int ActOn(HWND window, const std::string& name, bool take_focus) {
   IAccessible* root = ClientObject(window);
   if (!root) return 1;
   std::vector<Node> nodes;
@@ -214,7 +219,8 @@ int DoDefaultAction(HWND window, const std::string& name) {
   int result = 1;
   for (const Node& node : nodes) {
     if (TextOf(node.object, node.child, &IAccessible::get_accName) != name) continue;
-    const HRESULT done = node.object->accDoDefaultAction(ChildId(node.child));
+    const HRESULT done = take_focus ? node.object->accSelect(SELFLAG_TAKEFOCUS, ChildId(node.child))
+                                    : node.object->accDoDefaultAction(ChildId(node.child));
     std::printf("result=0x%08lx\n", static_cast<unsigned long>(done));
     result = SUCCEEDED(done) ? 0 : 1;
     break;
@@ -290,10 +296,12 @@ int ListenToEvents(HWND window, DWORD milliseconds, const std::string& until) {
 
 int main(int argc, char** argv) {
   const bool tree = argc == 4 && std::strcmp(argv[1], "tree") == 0;
-  const bool act = argc == 5 && std::strcmp(argv[1], "do") == 0;
+  const bool select = argc == 5 && std::strcmp(argv[1], "select") == 0;
+  const bool act = (argc == 5 && std::strcmp(argv[1], "do") == 0) || select;
   const bool events = (argc == 4 || argc == 5) && std::strcmp(argv[1], "events") == 0;
   if (!tree && !act && !events) {
-    std::fprintf(stderr, "usage: a11y_probe tree TITLE TIMEOUT_MS | do TITLE NAME TIMEOUT_MS | events TITLE MS [UNTIL]\n");
+    std::fprintf(stderr,
+                 "usage: a11y_probe tree TITLE TIMEOUT_MS | do|select TITLE NAME TIMEOUT_MS | events TITLE MS [UNTIL]\n");
     return 2;
   }
   HWND window = WaitWindow(argv[2], events ? 10000 : std::strtoul(argv[tree ? 3 : 4], nullptr, 0));
@@ -305,7 +313,7 @@ int main(int argc, char** argv) {
   } else if (events) {
     result = ListenToEvents(window, std::strtoul(argv[3], nullptr, 0), argc == 5 ? Argument(argv[4]) : std::string());
   } else {
-    result = DoDefaultAction(window, Argument(argv[3]));
+    result = ActOn(window, Argument(argv[3]), select);
   }
   CoUninitialize();
   return result;
