@@ -16,8 +16,9 @@ SETUP = os.environ["ZENTROPE_RELEASE_SETUP"]
 STAGE = os.environ["ZENTROPE_RELEASE_STAGE"]
 VERSION = os.environ["ZENTROPE_VERSION"]
 PROGRAMS = ("3D_Zentrope.scr", "3D_Zentrope.dll")
-RENDERER_MANIFEST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "renderer",
-                                 "renderer.manifest")
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+RENDERER_MANIFEST = os.path.join(SOURCE, "renderer", "renderer.manifest")
+HOST_MANIFEST = os.path.join(SOURCE, "host", "host.manifest")
 
 
 def pe_sections_and_symbols(data):
@@ -60,9 +61,10 @@ class Zip(unittest.TestCase):
             self.assertIn(needed, text)
 
     def test_the_stripped_programs_keep_their_manifests_as_built(self):
-        with zipfile.ZipFile(ZIP) as archive, open(RENDERER_MANIFEST, "rb") as f:
-            self.assertEqual(PeImage(archive.read("3D_Zentrope.dll")).manifests(), {1: f.read()})
-            self.assertEqual(PeImage(archive.read("3D_Zentrope.scr")).manifests(), {})
+        with zipfile.ZipFile(ZIP) as archive:
+            for program, manifest in (("3D_Zentrope.dll", RENDERER_MANIFEST), ("3D_Zentrope.scr", HOST_MANIFEST)):
+                with open(manifest, "rb") as f, self.subTest(program=program):
+                    self.assertEqual(PeImage(archive.read(program)).manifests(), {1: f.read()})
 
     def test_has_fixed_file_times(self):
         with zipfile.ZipFile(ZIP) as archive:
