@@ -262,13 +262,43 @@ Function OpenScreenSaverSettings
   ${EndIf}
 FunctionEnd
 
+; Returns (in $0) 1 when the product's uninstall entry names this folder as
+; the install's. A copy of the uninstaller run in another folder leaves the
+; entry, and the screensaver it keeps to give back, to the real install.
+Function un.EntryIsOurs
+  Push $1
+  StrCpy $0 0
+  ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $1 != ""
+    ; Short forms, so that the long and the 8.3 spelling of one folder match.
+    Push $1
+    Call un.ShortPath
+    Pop $1
+    Push $INSTDIR
+    Call un.ShortPath
+    Pop $0
+    ${If} $0 != ""
+    ${AndIf} $0 == $1
+      StrCpy $0 1
+    ${Else}
+      StrCpy $0 0
+    ${EndIf}
+  ${EndIf}
+  Pop $1
+FunctionEnd
+
+Var EntryIsOurs
+
 Section "un.$(UnSectionProgram)" UnSectionProgram
   SectionIn RO
   Call un.WaitUntilProgramsEnd
+  Call un.EntryIsOurs
+  StrCpy $EntryIsOurs $0
 
   ; While the host is still there to compare its path with.
   Call un.ScreenSaverIsOurs
   ${If} $0 == 1
+  ${AndIf} $EntryIsOurs == 1
     ClearErrors
     ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "${PREVIOUS_SAVER_VALUE}"
     ${If} ${Errors}
@@ -283,7 +313,9 @@ Section "un.$(UnSectionProgram)" UnSectionProgram
   Delete "$INSTDIR\${UNINSTALLER}"
   !insertmacro DELETE_SHORTCUTS
   RMDir "${SHORTCUT_FOLDER}"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${If} $EntryIsOurs == 1
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${EndIf}
 SectionEnd
 
 ; Off by default, and so in a silent uninstall.

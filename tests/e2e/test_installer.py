@@ -7,6 +7,7 @@ the prefix as it found it."""
 import fnmatch
 import os
 import re
+import shutil
 import struct
 import subprocess
 import time
@@ -363,6 +364,30 @@ class ChosenFolder(InstallerTestCase):
         self.assertEqual(os.listdir(unix_folder), [EARLIER_UNINSTALLER])
         with open(theirs, "rb") as f:
             self.assertEqual(f.read(), b"another program's uninstaller")
+
+
+class UninstallerCopyElsewhere(InstallerTestCase):
+    def test_a_copy_run_in_another_folder_leaves_the_real_installs_entry(self):
+        self.set_reg(DESKTOP_KEY, SCREEN_SAVER, USERS_SAVER)
+        self.install()
+        installed = self.unix_path(self.local_app_data + r"\Programs\3D_Zentrope")
+        entry = self.reg_values(UNINSTALL_KEY)
+        # Copies of the programs and the uninstaller elsewhere, that copy of
+        # the host made the current screensaver (as its Install command does).
+        elsewhere = os.path.join(self.session.prefix, "drive_c", "Elsewhere")
+        os.makedirs(elsewhere)
+        for name in (HOST, RENDERER, UNINSTALLER):
+            shutil.copy(os.path.join(installed, name), elsewhere)
+        copys_saver = rf"C:\Elsewhere\{HOST}"
+        self.set_reg(DESKTOP_KEY, SCREEN_SAVER, copys_saver)
+
+        self.uninstall(rf'"C:\Elsewhere\{UNINSTALLER}" /S')
+        # Its own folder's files go, as before; the entry and the screensaver
+        # to give back stay the real install's.
+        self.assertTrue(wait_until(lambda: not os.path.exists(elsewhere), 10), "the copy's folder stayed")
+        self.assertEqual(self.reg_values(UNINSTALL_KEY), entry)
+        self.assertEqual(self.screen_saver(), copys_saver)
+        self.assert_installed(installed)
 
 
 if __name__ == "__main__":
