@@ -64,6 +64,8 @@ VIAddVersionKey /LANG=0 "ProductVersion" "${PRODUCT_VERSION}"
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
+; Uninstalling needs no space: no "Space required: 0.0 KB".
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.HideSpaceRequired
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -209,7 +211,9 @@ Section "$(SectionProgram)" SectionProgram
 
   !insertmacro DELETE_SHORTCUTS
   CreateDirectory "${SHORTCUT_FOLDER}"
-  CreateShortcut "${SHORTCUT_FOLDER}\$(ShortcutRun).lnk" "$INSTDIR\${HOST}" "/s" "$INSTDIR\${HOST}" 0
+  ; By default only Escape ends the run it starts: its description says so.
+  CreateShortcut "${SHORTCUT_FOLDER}\$(ShortcutRun).lnk" "$INSTDIR\${HOST}" "/s" "$INSTDIR\${HOST}" 0 \
+      SW_SHOWNORMAL "" "$(ShortcutRunDescription)"
   CreateShortcut "${SHORTCUT_FOLDER}\$(ShortcutSettings).lnk" "$INSTDIR\${HOST}" "/c" "$INSTDIR\${HOST}" 0
   CreateShortcut "${SHORTCUT_FOLDER}\$(ShortcutUninstall).lnk" "$INSTDIR\${UNINSTALLER}"
 
@@ -317,6 +321,10 @@ Section "un.$(UnSectionProgram)" UnSectionProgram
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ${EndIf}
 SectionEnd
+
+Function un.HideSpaceRequired
+  ShowWindow $mui.ComponentsPage.SpaceRequired ${SW_HIDE}
+FunctionEnd
 
 ; Off by default, and so in a silent uninstall.
 Section /o "un.$(SectionRemoveSettings)" UnSectionRemoveSettings
