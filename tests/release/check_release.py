@@ -9,6 +9,8 @@ import unittest
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "release"))
+from installer_space import space_required_kb  # noqa: E402
 from pe_image import PeImage  # noqa: E402
 
 ZIP = os.environ["ZENTROPE_RELEASE_ZIP"]
@@ -19,6 +21,8 @@ PROGRAMS = ("3D_Zentrope.scr", "3D_Zentrope.dll")
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 RENDERER_MANIFEST = os.path.join(SOURCE, "renderer", "renderer.manifest")
 HOST_MANIFEST = os.path.join(SOURCE, "host", "host.manifest")
+# The space the installer's pictures show, written when they were made.
+SCREENSHOTS_SPACE = os.path.join(SOURCE, "assets", "screenshots", "installer_space_required_kb.txt")
 
 
 def pe_sections_and_symbols(data):
@@ -88,6 +92,17 @@ class Sums(unittest.TestCase):
         for name, digest in listed.items():
             with open(os.path.join(folder, name), "rb") as f:
                 self.assertEqual(hashlib.sha256(f.read()).hexdigest(), digest, name)
+
+
+class Screenshots(unittest.TestCase):
+    def test_the_installers_pictures_show_the_space_it_needs(self):
+        with open(SCREENSHOTS_SPACE) as f:
+            shown = int(f.read())
+        needed = space_required_kb(STAGE)
+        self.assertEqual(shown, needed,
+                         f"the installer's pictures in assets/screenshots were made for an installer that needs {shown} KB, "
+                         f"the installer now needs {needed} KB: make them again with "
+                         "`bash scripts/screenshots.sh installer` and commit assets/screenshots")
 
 
 if __name__ == "__main__":
