@@ -18,7 +18,7 @@ from test_settings_dialog import SET_BUTTON
 from zentrope_e2e import REPO, SessionTestCase, wait_until
 
 sys.path.insert(0, os.path.join(REPO, "release"))
-from installer_space import space_required_kb  # noqa: E402
+from installer_space import space_required_kb, space_text  # noqa: E402
 
 SETUP = os.environ["ZENTROPE_RELEASE_SETUP"]
 STAGE = os.environ["ZENTROPE_RELEASE_STAGE"]
@@ -439,7 +439,7 @@ class PagesAndShortcuts(InstallerTestCase):
         self.walk_to(window, "Choose Install Location")
         space = self.walk_to(window, "Choose Components")[self.SPACE_REQUIRED]
         # The figure the release's check compares the screenshots with.
-        self.assertEqual(space, (True, f"Space required: {space_required_kb(STAGE)}.0 KB"))
+        self.assertEqual(space, (True, f"Space required: {space_text(space_required_kb(STAGE))}"))
         self.session.kill_programs()
 
         self.install()

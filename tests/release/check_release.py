@@ -10,7 +10,7 @@ import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "release"))
-from installer_space import space_required_kb  # noqa: E402
+from installer_space import space_required_kb, space_text  # noqa: E402
 from pe_image import PeImage  # noqa: E402
 
 ZIP = os.environ["ZENTROPE_RELEASE_ZIP"]
@@ -100,8 +100,8 @@ class Screenshots(unittest.TestCase):
             shown = int(f.read())
         needed = space_required_kb(STAGE)
         self.assertEqual(shown, needed,
-                         f"the installer's pictures in assets/screenshots were made for an installer that needs {shown} KB, "
-                         f"the installer now needs {needed} KB: make them again with "
+                         f"the installer's pictures in assets/screenshots show \"Space required: {space_text(shown)}\", "
+                         f"the installer now needs {space_text(needed)}: make them again with "
                          "`bash scripts/screenshots.sh installer` and commit assets/screenshots")
 
 
