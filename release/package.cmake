@@ -1,7 +1,17 @@
 # The release step (cmake -P), run by the release target with -D HOST,
 # RENDERER, README, STAGE, ZIP, SETUP, INSTALLER_SCRIPT, INSTALLER_PRODUCT,
-# SOURCE_DIR, ZIP_PROGRAM, MAKENSIS, STRIP.
+# SOURCE_DIR, ZIP_PROGRAM, MAKENSIS, STRIP, MAKER_URL.
 cmake_minimum_required(VERSION 3.25)
+
+include(${CMAKE_CURRENT_LIST_DIR}/maker_url.cmake)
+zentrope_is_example_url(example_url "${MAKER_URL}")
+if(example_url)
+  message(WARNING "The maker's address is still an example, ${MAKER_URL}: the settings dialog's "
+          "link and the uninstall entry of this release point there. Configure the build with the "
+          "real one, for example:\n"
+          "  bash scripts/build.sh build -DZENTROPE_MAKER_URL=https://www.your-site.jp/3d_zentrope/\n"
+          "and make the release again.")
+endif()
 
 function(run)
   execute_process(COMMAND ${ARGN} COMMAND_ERROR_IS_FATAL ANY)

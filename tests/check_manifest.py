@@ -2,11 +2,16 @@
   aware:   the renderer; one manifest (id 1), well-formed, DPI-aware for
            Windows 7 to 11, Windows 7 to 11 as supported systems, run as the
            user who starts it, and no side-by-side dependency.
-  unaware: the host; no manifest, or one that declares neither DPI awareness
-           nor an execution level (either would change how Windows scales
-           its dialog and whether it virtualizes the settings file).
+  bare:    the host; one manifest (id 1), well-formed, an assembly of
+           manifest version 1.0 that declares nothing at all. Its being
+           there keeps the system from reading a manifest file beside the
+           program (whose file entries would send DLL loads to that folder);
+           anything it declared would change the program: DPI awareness how
+           Windows scales its dialog, an execution level whether the
+           settings file is virtualized, supported systems what the system
+           calls answer.
 
-    python3 check_manifest.py aware|unaware BINARY
+    python3 check_manifest.py aware|bare BINARY
 """
 
 import sys
@@ -26,10 +31,6 @@ SUPPORTED_OS = {
     "{1f676c76-80e1-4239-95bb-83d0f6d0da78}": "Windows 8.1",
     "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}": "Windows 10 and 11",
 }
-
-# Elements by local name, whatever namespace a manifest puts them in.
-UNAWARE_MUST_NOT_HAVE = ("dpiAware", "dpiAwareness", "requestedExecutionLevel")
-
 
 def local_names(root):
     return {element.tag.rpartition("}")[2] for element in root.iter()}
@@ -67,19 +68,21 @@ def aware_faults(manifests):
     return found
 
 
-def unaware_faults(manifests):
+def bare_faults(manifests):
+    if list(manifests) != [1]:
+        return [f"manifests {sorted(manifests, key=str)}, not one of id 1"]
+    try:
+        root = ET.fromstring(manifests[1])
+    except ET.ParseError as e:
+        return [f"the manifest is not well-formed XML: {e}"]
     found = []
-    for name, data in manifests.items():
-        try:
-            declared = local_names(ET.fromstring(data))
-        except ET.ParseError as e:
-            found.append(f"manifest {name} is not well-formed XML: {e}")
-            continue
-        found += [f"manifest {name} declares {tag}" for tag in UNAWARE_MUST_NOT_HAVE if tag in declared]
+    if root.tag != ASM_V1 + "assembly" or root.get("manifestVersion") != "1.0":
+        found.append(f"the root is {root.tag}, not an assembly of manifest version 1.0")
+    found += [f"the manifest declares {element.tag.rpartition('}')[2]}" for element in root]
     return found
 
 
-CHECKS = {"aware": aware_faults, "unaware": unaware_faults}
+CHECKS = {"aware": aware_faults, "bare": bare_faults}
 
 
 def main(kind, binary):

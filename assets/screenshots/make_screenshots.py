@@ -1,8 +1,12 @@
 """Makes the README's pictures from the real programs and the real installer
 on a virtual display of their own:
-  make_screenshots.py BUILD_DIR OUT_DIR   (after the release target)
-(scripts/screenshots.sh builds what it needs and calls it). The cloud moves,
-so the pictures differ from run to run: nothing checks them for staleness."""
+  make_screenshots.py BUILD_DIR OUT_DIR [installer]   (after the release target)
+(scripts/screenshots.sh builds what it needs and calls it); with
+"installer", only the installer's and the uninstaller's pages. The cloud
+moves, so the pictures differ from run to run; beside the installer's it
+writes the space its components page showed (SPACE_FILE), which the
+release's check (tests/release/check_release.py) compares with the built
+installer's."""
 
 import glob
 import os
@@ -15,8 +19,12 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
 from zentrope_e2e import PrivateSession, Session  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "release"))
+from installer_space import space_required_kb  # noqa: E402
 
 BUILD, OUT = map(os.path.abspath, sys.argv[1:3])
+INSTALLER_ONLY = sys.argv[3:] == ["installer"]
+SPACE_FILE = "installer_space_required_kb.txt"
 BIN, STAGE = os.path.join(BUILD, "bin"), os.path.join(BUILD, "release", "stage")
 SETUP = max(glob.glob(os.path.join(BUILD, "release", "3D_Zentrope-*-setup.exe")), key=os.path.getmtime)
 os.environ["ZENTROPE_BIN"] = BIN  # where the session finds win_probe
@@ -131,6 +139,11 @@ def main():
             shoot_installer(session, "en")
             session.env.update(LOCPATH=locales, LC_ALL="ja_JP.UTF-8")
             shoot_installer(session, "ja")
+            with open(os.path.join(OUT, SPACE_FILE), "w") as f:
+                f.write(f"{space_required_kb(STAGE)}\n")
+            if INSTALLER_ONLY:
+                session.kill_programs()
+                return
             programs = os.path.join(locales, "programs")  # the settings file goes beside them
             os.makedirs(programs)
             for name in ("3D_Zentrope.scr", "3D_Zentrope.dll"):

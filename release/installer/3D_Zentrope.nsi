@@ -64,6 +64,8 @@ VIAddVersionKey /LANG=0 "ProductVersion" "${PRODUCT_VERSION}"
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
+; Uninstalling needs no space: no "Space required: 0.0 KB".
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.HideSpaceRequired
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -209,7 +211,9 @@ Section "$(SectionProgram)" SectionProgram
 
   !insertmacro DELETE_SHORTCUTS
   CreateDirectory "${SHORTCUT_FOLDER}"
-  CreateShortcut "${SHORTCUT_FOLDER}\$(ShortcutRun).lnk" "$INSTDIR\${HOST}" "/s" "$INSTDIR\${HOST}" 0
+  ; By default only Escape ends the run it starts: its description says so.
+  CreateShortcut "${SHORTCUT_FOLDER}\$(ShortcutRun).lnk" "$INSTDIR\${HOST}" "/s" "$INSTDIR\${HOST}" 0 \
+      SW_SHOWNORMAL "" "$(ShortcutRunDescription)"
   CreateShortcut "${SHORTCUT_FOLDER}\$(ShortcutSettings).lnk" "$INSTDIR\${HOST}" "/c" "$INSTDIR\${HOST}" 0
   CreateShortcut "${SHORTCUT_FOLDER}\$(ShortcutUninstall).lnk" "$INSTDIR\${UNINSTALLER}"
 
@@ -262,13 +266,43 @@ Function OpenScreenSaverSettings
   ${EndIf}
 FunctionEnd
 
+; Returns (in $0) 1 when the product's uninstall entry names this folder as
+; the install's. A copy of the uninstaller run in another folder leaves the
+; entry, and the screensaver it keeps to give back, to the real install.
+Function un.EntryIsOurs
+  Push $1
+  StrCpy $0 0
+  ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $1 != ""
+    ; Short forms, so that the long and the 8.3 spelling of one folder match.
+    Push $1
+    Call un.ShortPath
+    Pop $1
+    Push $INSTDIR
+    Call un.ShortPath
+    Pop $0
+    ${If} $0 != ""
+    ${AndIf} $0 == $1
+      StrCpy $0 1
+    ${Else}
+      StrCpy $0 0
+    ${EndIf}
+  ${EndIf}
+  Pop $1
+FunctionEnd
+
+Var EntryIsOurs
+
 Section "un.$(UnSectionProgram)" UnSectionProgram
   SectionIn RO
   Call un.WaitUntilProgramsEnd
+  Call un.EntryIsOurs
+  StrCpy $EntryIsOurs $0
 
   ; While the host is still there to compare its path with.
   Call un.ScreenSaverIsOurs
   ${If} $0 == 1
+  ${AndIf} $EntryIsOurs == 1
     ClearErrors
     ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "${PREVIOUS_SAVER_VALUE}"
     ${If} ${Errors}
@@ -283,8 +317,14 @@ Section "un.$(UnSectionProgram)" UnSectionProgram
   Delete "$INSTDIR\${UNINSTALLER}"
   !insertmacro DELETE_SHORTCUTS
   RMDir "${SHORTCUT_FOLDER}"
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${If} $EntryIsOurs == 1
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${EndIf}
 SectionEnd
+
+Function un.HideSpaceRequired
+  ShowWindow $mui.ComponentsPage.SpaceRequired ${SW_HIDE}
+FunctionEnd
 
 ; Off by default, and so in a silent uninstall.
 Section /o "un.$(SectionRemoveSettings)" UnSectionRemoveSettings

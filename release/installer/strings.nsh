@@ -9,6 +9,8 @@
 
 LangString ShortcutRun ${LANG_ENGLISH} "${SHORTCUT_RUN_EN}"
 LangString ShortcutRun ${LANG_JAPANESE} "${SHORTCUT_RUN_JA}"
+LangString ShortcutRunDescription ${LANG_ENGLISH} "Starts the screensaver now; press Esc to end it."
+LangString ShortcutRunDescription ${LANG_JAPANESE} "スクリーン セーバーを今すぐ開始します。終了するには Esc キーを押してください。"
 LangString ShortcutSettings ${LANG_ENGLISH} "${SHORTCUT_SETTINGS_EN}"
 LangString ShortcutSettings ${LANG_JAPANESE} "${SHORTCUT_SETTINGS_JA}"
 LangString ShortcutUninstall ${LANG_ENGLISH} "${SHORTCUT_UNINSTALL_EN}"

@@ -7,13 +7,18 @@ the prefix as it found it."""
 import fnmatch
 import os
 import re
+import shutil
 import struct
 import subprocess
+import sys
 import time
 import unittest
 
 from test_settings_dialog import SET_BUTTON
-from zentrope_e2e import SessionTestCase, wait_until
+from zentrope_e2e import REPO, SessionTestCase, wait_until
+
+sys.path.insert(0, os.path.join(REPO, "release"))
+from installer_space import space_required_kb, space_text  # noqa: E402
 
 SETUP = os.environ["ZENTROPE_RELEASE_SETUP"]
 STAGE = os.environ["ZENTROPE_RELEASE_STAGE"]
@@ -36,6 +41,13 @@ SHORTCUT_ARGUMENTS = {"3D_Zentrope.lnk": (HOST, "/s"), "3D_Zentrope Settings.lnk
 
 def read_shortcut(path):
     """(target path, arguments) of a shell link file."""
+    target, strings = read_shortcut_strings(path)
+    return target, strings.get("arguments", "")
+
+
+def read_shortcut_strings(path):
+    """(target path, {"name" (the description), "relative", "folder",
+    "arguments": text}) of a shell link file."""
     with open(path, "rb") as f:
         data = f.read()
     flags = struct.unpack_from("<I", data, 0x14)[0]
@@ -55,7 +67,7 @@ def read_shortcut(path):
             text = data[pos + 2:pos + 2 + count]
             strings[name] = text.decode("utf-16-le" if flags & 0x80 else "latin-1").rstrip("\0")
             pos += 2 + count
-    return target, strings.get("arguments", "")
+    return target, strings
 
 
 def version_string(program, key):
@@ -363,6 +375,86 @@ class ChosenFolder(InstallerTestCase):
         self.assertEqual(os.listdir(unix_folder), [EARLIER_UNINSTALLER])
         with open(theirs, "rb") as f:
             self.assertEqual(f.read(), b"another program's uninstaller")
+
+
+class UninstallerCopyElsewhere(InstallerTestCase):
+    def test_a_copy_run_in_another_folder_leaves_the_real_installs_entry(self):
+        self.set_reg(DESKTOP_KEY, SCREEN_SAVER, USERS_SAVER)
+        self.install()
+        installed = self.unix_path(self.local_app_data + r"\Programs\3D_Zentrope")
+        entry = self.reg_values(UNINSTALL_KEY)
+        # Copies of the programs and the uninstaller elsewhere, that copy of
+        # the host made the current screensaver (as its Install command does).
+        elsewhere = os.path.join(self.session.prefix, "drive_c", "Elsewhere")
+        os.makedirs(elsewhere)
+        for name in (HOST, RENDERER, UNINSTALLER):
+            shutil.copy(os.path.join(installed, name), elsewhere)
+        copys_saver = rf"C:\Elsewhere\{HOST}"
+        self.set_reg(DESKTOP_KEY, SCREEN_SAVER, copys_saver)
+
+        self.uninstall(rf'"C:\Elsewhere\{UNINSTALLER}" /S')
+        # Its own folder's files go, as before; the entry and the screensaver
+        # to give back stay the real install's.
+        self.assertTrue(wait_until(lambda: not os.path.exists(elsewhere), 10), "the copy's folder stayed")
+        self.assertEqual(self.reg_values(UNINSTALL_KEY), entry)
+        self.assertEqual(self.screen_saver(), copys_saver)
+        self.assert_installed(installed)
+
+
+class PagesAndShortcuts(InstallerTestCase):
+    """The installer and the uninstaller as a user walks them, read through
+    their controls' texts."""
+    NEXT = 1  # the Next (Install, Uninstall) button's id and command
+    HEADER, SPACE_REQUIRED = 1037, 1023  # the page's title, the components page's space
+
+    def page_texts(self, window):
+        """{control id: (shown, text)} of the installer's window."""
+        rc, found = self.session.probe("texts", window)
+        self.assertEqual(rc, 0, "the installer's window is gone")
+        texts = {}
+        for value in found.values():
+            id, shown, text = value.split(",")
+            texts.setdefault(int(id), (shown == "1", bytes.fromhex(text).decode("utf-8")))
+        return texts
+
+    def walk_to(self, window, header):
+        """Presses Next until the page titled header shows; its texts."""
+        def on_page():
+            texts = self.page_texts(window)
+            return texts if texts.get(self.HEADER, (False, ""))[1] == header else None
+        for _ in range(3):
+            self.session.probe("post-to", window, 0x0111, self.NEXT, 0)  # WM_COMMAND
+            if wait_until(on_page, 10):
+                return on_page()
+        self.fail(f"no page {header!r}: {self.page_texts(window)}")
+
+    def installer_window(self):
+        rc, info = self.session.probe("wait-class", "#32770", 30000, timeout=60)
+        self.assertEqual(rc, 0, "the installer's window did not appear")
+        return info["hwnd"]
+
+    def test_the_space_shown_is_the_installers_and_none_for_the_uninstaller(self):
+        self.session.start(SETUP)
+        window = self.installer_window()
+        self.walk_to(window, "Choose Install Location")
+        space = self.walk_to(window, "Choose Components")[self.SPACE_REQUIRED]
+        # The figure the release's check compares the screenshots with.
+        self.assertEqual(space, (True, f"Space required: {space_text(space_required_kb(STAGE))}"))
+        self.session.kill_programs()
+
+        self.install()
+        folder = self.local_app_data + r"\Programs\3D_Zentrope"
+        self.session.start(self.unix_path(folder + "\\" + UNINSTALLER))
+        window = self.installer_window()
+        texts = self.walk_to(window, "Choose Components")
+        self.assertFalse(texts[self.SPACE_REQUIRED][0], f"the uninstaller shows {texts[self.SPACE_REQUIRED][1]!r}")
+
+    def test_the_run_entry_says_how_to_end_the_run(self):
+        self.install()
+        shortcuts = {name: read_shortcut_strings(os.path.join(self.start_menu, name))[1].get("name", "")
+                     for name in SHORTCUT_ARGUMENTS}
+        self.assertEqual(shortcuts, {"3D_Zentrope.lnk": "Starts the screensaver now; press Esc to end it.",
+                                     "3D_Zentrope Settings.lnk": "", "Uninstall 3D_Zentrope.lnk": ""})
 
 
 if __name__ == "__main__":

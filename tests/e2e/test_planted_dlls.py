@@ -4,10 +4,15 @@ mcicda, the CD device's driver, which winmm loads by name), as a zip
 unpacked into a downloads folder may find them. Wine is told to look in
 the program's folder first for those names, as Windows does. Each planted
 DLL appends a line to planted.log beside it when it is loaded and passes its
-calls on to the system's DLL (tests/tools/planted)."""
+calls on to the system's DLL (tests/tools/planted). A manifest file beside
+the host that lists those names as files of the program, which Windows and
+Wine read for a program without a manifest of its own, brings in none of
+them either."""
 
 import os
+import re
 import shutil
+import subprocess
 import tempfile
 import unittest
 
@@ -19,6 +24,12 @@ RENDERER_WINDOW = "Zentrope_VC"
 DIALOG = "<3D_Zentrope>"
 PLANTED = ("winmm.dll", "msimg32.dll", "opengl32.dll", "glu32.dll", "mcicda.dll")
 IMPORTER = "imports_planted_names.exe"
+# Names listed as the program's own files send every load of them, system
+# code's included, to the program's folder.
+FILES_MANIFEST = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\r\n'
+                  '<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">\r\n'
+                  + "".join(f'  <file name="{name}"/>\r\n' for name in PLANTED)
+                  + '</assembly>\r\n')
 
 
 def mapped_dlls(pid):
@@ -80,17 +91,27 @@ class PlantedDlls(SessionTestCase):
         self.assertEqual(self.wait_exit(importer, 10), 0)
         self.assertEqual(sorted(line.split()[0] for line in self.markers()), sorted(PLANTED))
 
-    def test_a_saver_run_with_music_and_the_settings_dialog_load_no_plant(self):
-        # An audio CD, so that the music calls are made and the CD driver is
-        # loaded (no drive: silence).
+    def start_saver_with_cd_music(self, loads_log=None):
+        """A saver run with music from an audio CD, so that the music calls
+        are made and the CD driver is loaded (no drive: silence). With
+        loads_log, Wine writes every DLL the programs load into that file."""
         with open(os.path.join(self.folder, "3D_Zentrope.ini"), "wb") as f:
             f.write("[Section]\r\nBGM区分=1\r\nBGMﾘﾋﾟｰﾄ=0\r\nBGMﾌｧｲﾙ=\r\n".encode("cp932"))
-        host = self.start("/s", env={"LC_ALL": "ja_JP.UTF-8"})
+        env = {"LC_ALL": "ja_JP.UTF-8"}
+        if loads_log is None:
+            host = self.start("/s", env=env)
+        else:
+            # Wine's trace goes to the process's own error output, which the
+            # session's start throws away.
+            with open(loads_log, "wb") as log:
+                host = subprocess.Popen(["wine", os.path.join(self.folder, HOST), "/s"], cwd=self.folder,
+                                        env={**self.session.env, **env, "WINEDEBUG": "+loaddll"},
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log)
         self.assertIsNotNone(self.session.wait_window(RENDERER_WINDOW, timeout=15),
                              "the renderer's window did not appear")
-        self.wait_system_dll(RENDERER, "opengl32.dll")
-        self.wait_system_dll(RENDERER, "glu32.dll")
-        self.wait_system_dll(HOST, "winmm.dll")
+        return host
+
+    def end_saver(self, host):
         for _ in range(3):
             self.session.hold_key("Escape")
             if self.session.wait_gone(RENDERER_WINDOW, timeout=1.5):
@@ -98,6 +119,13 @@ class PlantedDlls(SessionTestCase):
         else:
             self.fail("Escape did not end the renderer")
         self.assertEqual(self.wait_exit(host, 5), 0)
+
+    def test_a_saver_run_with_music_and_the_settings_dialog_load_no_plant(self):
+        host = self.start_saver_with_cd_music()
+        self.wait_system_dll(RENDERER, "opengl32.dll")
+        self.wait_system_dll(RENDERER, "glu32.dll")
+        self.wait_system_dll(HOST, "winmm.dll")
+        self.end_saver(host)
         self.assertEqual(self.markers(), [])
 
         dialog = self.start("/c")
@@ -108,6 +136,23 @@ class PlantedDlls(SessionTestCase):
         self.assertEqual(self.wait_exit(dialog, 5), 0)
         self.assertEqual(self.markers(), [])
         self.assertTrue(self.session.wait_no_programs(3), self.session.programs())
+
+    def test_a_manifest_beside_the_host_that_lists_the_names_brings_in_no_plant(self):
+        with open(os.path.join(self.folder, HOST + ".manifest"), "w", newline="") as f:
+            f.write(FILES_MANIFEST)
+        loads_log = os.path.join(self.folder, "loads.log")
+        host = self.start_saver_with_cd_music(loads_log)
+
+        def cd_driver_loads():
+            with open(loads_log, encoding="utf-8", errors="replace") as f:
+                return re.findall(r'Loaded L"([^"]*mcicda\.dll)"', f.read(), re.I)
+        # The CD device's driver, which the multimedia DLL loads by name (and
+        # lets go again at once, there being no drive).
+        self.assertTrue(wait_until(cd_driver_loads, 15), "the host never loaded the CD device's driver")
+        self.end_saver(host)
+        self.assertEqual(self.markers(), [])
+        for path in cd_driver_loads():
+            self.assertNotIn(os.path.basename(self.folder), path, "the planted CD driver was loaded")
 
 
 if __name__ == "__main__":

@@ -9,6 +9,8 @@ import unittest
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "release"))
+from installer_space import space_required_kb, space_text  # noqa: E402
 from pe_image import PeImage  # noqa: E402
 
 ZIP = os.environ["ZENTROPE_RELEASE_ZIP"]
@@ -16,8 +18,11 @@ SETUP = os.environ["ZENTROPE_RELEASE_SETUP"]
 STAGE = os.environ["ZENTROPE_RELEASE_STAGE"]
 VERSION = os.environ["ZENTROPE_VERSION"]
 PROGRAMS = ("3D_Zentrope.scr", "3D_Zentrope.dll")
-RENDERER_MANIFEST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "renderer",
-                                 "renderer.manifest")
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+RENDERER_MANIFEST = os.path.join(SOURCE, "renderer", "renderer.manifest")
+HOST_MANIFEST = os.path.join(SOURCE, "host", "host.manifest")
+# The space the installer's pictures show, written when they were made.
+SCREENSHOTS_SPACE = os.path.join(SOURCE, "assets", "screenshots", "installer_space_required_kb.txt")
 
 
 def pe_sections_and_symbols(data):
@@ -60,9 +65,10 @@ class Zip(unittest.TestCase):
             self.assertIn(needed, text)
 
     def test_the_stripped_programs_keep_their_manifests_as_built(self):
-        with zipfile.ZipFile(ZIP) as archive, open(RENDERER_MANIFEST, "rb") as f:
-            self.assertEqual(PeImage(archive.read("3D_Zentrope.dll")).manifests(), {1: f.read()})
-            self.assertEqual(PeImage(archive.read("3D_Zentrope.scr")).manifests(), {})
+        with zipfile.ZipFile(ZIP) as archive:
+            for program, manifest in (("3D_Zentrope.dll", RENDERER_MANIFEST), ("3D_Zentrope.scr", HOST_MANIFEST)):
+                with open(manifest, "rb") as f, self.subTest(program=program):
+                    self.assertEqual(PeImage(archive.read(program)).manifests(), {1: f.read()})
 
     def test_has_fixed_file_times(self):
         with zipfile.ZipFile(ZIP) as archive:
@@ -86,6 +92,17 @@ class Sums(unittest.TestCase):
         for name, digest in listed.items():
             with open(os.path.join(folder, name), "rb") as f:
                 self.assertEqual(hashlib.sha256(f.read()).hexdigest(), digest, name)
+
+
+class Screenshots(unittest.TestCase):
+    def test_the_installers_pictures_show_the_space_it_needs(self):
+        with open(SCREENSHOTS_SPACE) as f:
+            shown = int(f.read())
+        needed = space_required_kb(STAGE)
+        self.assertEqual(shown, needed,
+                         f"the installer's pictures in assets/screenshots show \"Space required: {space_text(shown)}\", "
+                         f"the installer now needs {space_text(needed)}: make them again with "
+                         "`bash scripts/screenshots.sh installer` and commit assets/screenshots")
 
 
 if __name__ == "__main__":

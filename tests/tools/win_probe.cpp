@@ -20,6 +20,10 @@
 //   win_probe wait-child HWND TIMEOUT_MS     info of the window's first child
 //                                            once it has one
 //   win_probe info HWND                      info of a window
+//   win_probe texts HWND                     textN=ID,VISIBLE,HEX for each
+//                                            window inside it, its control
+//                                            id, 1 when shown, and its text
+//                                            as UTF-8 in hex
 //   win_probe post-to HWND MESSAGE WPARAM LPARAM
 //   win_probe monitors                       monitors=N, then monitorI=L,T,R,B
 //                                            and primaryI=0|1 for each
@@ -184,6 +188,26 @@ int HoldAreas(int count, char** sizes) {
   std::fflush(stdout);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  return 0;
+}
+
+BOOL CALLBACK PrintText(HWND window, LPARAM param) {
+  int* index = reinterpret_cast<int*>(param);
+  wchar_t text[512] = {};
+  GetWindowTextW(window, text, 512);
+  char utf8[2048] = {};
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, nullptr, nullptr);
+  std::printf("text%d=%d,%d,", *index, GetDlgCtrlID(window), IsWindowVisible(window) ? 1 : 0);
+  for (const char* c = utf8; *c; ++c) std::printf("%02x", static_cast<unsigned char>(*c));
+  std::printf("\n");
+  ++*index;
+  return TRUE;
+}
+
+int PrintTexts(HWND parent) {
+  if (!IsWindow(parent)) return 1;
+  int index = 0;
+  EnumChildWindows(parent, PrintText, reinterpret_cast<LPARAM>(&index));
   return 0;
 }
 
@@ -366,6 +390,7 @@ int main(int argc, char** argv) {
   if (argc >= 4 && argc % 2 == 0 && std::strcmp(argv[1], "hold-areas") == 0) return HoldAreas((argc - 2) / 2, argv + 2);
   if (argc >= 4 && std::strcmp(argv[1], "wait-child") == 0)
     return WaitChild(HandleArg(argv[2]), std::strtoul(argv[3], nullptr, 0));
+  if (argc >= 3 && std::strcmp(argv[1], "texts") == 0) return PrintTexts(HandleArg(argv[2]));
   if (argc >= 3 && std::strcmp(argv[1], "info") == 0) {
     HWND window = HandleArg(argv[2]);
     if (!IsWindow(window)) return 1;
