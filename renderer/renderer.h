@@ -25,6 +25,10 @@ extern Renderer g_renderer;
 // when the GL functions or the window failed, with nothing of it left.
 bool OpenRendererWindow(Renderer& renderer);
 
+// What OpenRendererWindow does once the GL functions are in g_gl: the
+// window and its context, the swap interval with steady speed, the covers.
+bool SetUpRendererWindow(Renderer& renderer);
+
 // Opens the window, loops over messages and frames, tears down; the result
 // is the exit code.
 int RunRenderer(Renderer& renderer);

@@ -1,5 +1,8 @@
 """The renderer as the host starts it: full-screen cloud, and the ways it ends."""
 
+import os
+import shutil
+import tempfile
 import time
 import unittest
 
@@ -10,8 +13,8 @@ TITLE = "Zentrope_VC"
 
 
 class RendererRun(SessionTestCase):
-    def start_renderer(self):
-        process = self.session.start(self.session.bin("3D_Zentrope.dll"))
+    def start_renderer(self, *args):
+        process = self.session.start(self.session.bin("3D_Zentrope.dll"), *args)
         info = self.session.wait_window(TITLE, timeout=15)
         self.assertIsNotNone(info, "the renderer window did not appear")
         return process, info
@@ -71,9 +74,10 @@ class RendererRun(SessionTestCase):
             self.assertGreater(count, 500, f"hardly any {kind} points: {kinds}")
 
     def test_close_request_and_alt_f4_end_it_with_code_zero(self):
-        for how in ("WM_CLOSE", "Alt+F4"):
-            with self.subTest(how=how):
-                process, _ = self.start_renderer()
+        # With steady speed, they come while the loop waits for a frame's time.
+        for how, args in [(how, args) for args in ((), ("/SteadySpeed",)) for how in ("WM_CLOSE", "Alt+F4")]:
+            with self.subTest(how=how, args=args):
+                process, _ = self.start_renderer(*args)
                 # The new window takes the keyboard first; on a busy machine
                 # that takes a good part of a second.
                 self.assertTrue(wait_until(lambda: self.session.focused_window_name() == TITLE, 10),
@@ -84,6 +88,50 @@ class RendererRun(SessionTestCase):
                     self.session.hold_key("alt+F4")
                 self.assertEqual(self.wait_exit(process, 5), 0)
                 self.assertEqual(self.session.window_count(TITLE), 0)
+
+
+class SteadySpeedRun(SessionTestCase):
+    def test_the_cloud_turns_and_escape_ends_it(self):
+        process = self.session.start(self.session.bin("3D_Zentrope.dll"), "/SteadySpeed")
+        self.assertIsNotNone(self.session.wait_window(TITLE, timeout=15), "the renderer window did not appear")
+        shots = []
+        wait_until(lambda: shots.append(self.session.screenshot()) or shots[-1].non_black_box(), 10)
+        self.assertIsNotNone(shots[-1].non_black_box(), "the screen is black")
+        differing = []
+        wait_until(lambda: differing.append(shots[-1].count_differing(self.session.screenshot()))
+                   or differing[-1] > 5000, 5, interval=0.1)
+        self.assertGreater(differing[-1], 5000, "the cloud does not turn")
+        ended = self.session.hold_key_until("Escape", lambda: self.session.wait_gone(TITLE, timeout=2.0))
+        self.assertTrue(ended, "Escape did not end it")
+        self.wait_exit(process, 5)
+
+
+class RendererInAFolderWithFullWidthQuotes(SessionTestCase):
+    # On a Western code page the narrow command line reads this folder's
+    # name as '" /AnyInputEnds "'.
+    FOLDER = "a\uff02 \uff0fAnyInputEnds \uff02b"
+
+    def test_the_folders_name_turns_no_switch_on(self):
+        parent = tempfile.mkdtemp(prefix="quotes-", dir=self.session.dir)
+        self.addCleanup(shutil.rmtree, parent, True)
+        folder = os.path.join(parent, self.FOLDER)
+        os.mkdir(folder)
+        renderer = shutil.copy(self.session.bin("3D_Zentrope.dll"), folder)
+        process = self.session.start(renderer, env={"LC_ALL": "C.UTF-8"})
+        self.assertIsNotNone(self.session.wait_window(TITLE, timeout=15), "the renderer window did not appear")
+        shots = []
+        wait_until(lambda: shots.append(self.session.screenshot()) or shots[-1].non_black_box(), 10)
+        # A click would end a run that any input ends; this one turns on after it.
+        self.session.xdotool("mousemove", "600", "500", "click", "1")
+        after_click = self.session.screenshot()
+        differing = []
+        wait_until(lambda: differing.append(after_click.count_differing(self.session.screenshot()))
+                   or differing[-1] > 5000, 5, interval=0.1)
+        self.assertIsNone(process.poll(), "the click ended the run")
+        self.assertGreater(differing[-1], 5000, "the cloud does not turn after the click")
+        ended = self.session.hold_key_until("Escape", lambda: self.session.wait_gone(TITLE, timeout=2.0))
+        self.assertTrue(ended, "Escape did not end it")
+        self.wait_exit(process, 5)
 
 
 class RendererWithoutItsGlDlls(SessionTestCase):

@@ -6,34 +6,55 @@
 
 namespace {
 
-TEST(RendererOptions, TheTwoSwitchesInAnyCaseAndNothingElse) {
+TEST(RendererOptions, TheFourSwitchesInAnyCaseAfterTheProgramsPathAndNothingElse) {
   const struct {
-    const char* command_line;
-    bool keep_resolution, any_input_ends;
+    const wchar_t* command_line;
+    bool keep_resolution, any_input_ends, steady_speed, every_monitor;
   } cases[] = {
-      {nullptr, false, false},
-      {"", false, false},
-      {"   ", false, false},
-      {"/KeepResolution", true, false},
-      {"/AnyInputEnds", false, true},
-      {"/KeepResolution /AnyInputEnds", true, true},
-      {"\t/anyinputends  /KEEPRESOLUTION\t", true, true},
-      {"/keepResolution", true, false},
+      {nullptr, false, false, false, false},
+      {L"", false, false, false, false},
+      {L"3D_Zentrope.dll", false, false, false, false},
+      {L"\"C:\\Saver\\3D_Zentrope.dll\"", false, false, false, false},
+      {L"\"C:\\Saver\\3D_Zentrope.dll\"   ", false, false, false, false},
+      {L"\"C:\\Saver\\3D_Zentrope.dll\" /KeepResolution", true, false, false, false},
+      {L"\"C:\\Saver\\3D_Zentrope.dll\" /AnyInputEnds", false, true, false, false},
+      {L"\"C:\\Saver\\3D_Zentrope.dll\" /SteadySpeed", false, false, true, false},
+      {L"\"C:\\Saver\\3D_Zentrope.dll\" /EveryMonitor", false, false, false, true},
+      {L"\"C:\\Saver\\3D_Zentrope.dll\" /KeepResolution /AnyInputEnds /SteadySpeed /EveryMonitor", true, true,
+       true, true},
+      {L"\"C:\\Saver\\3D_Zentrope.dll\"\t/anyinputends  /KEEPRESOLUTION\t/steadyspeed /everyMONITOR", true, true,
+       true, true},
+      {L"\"C:\\Saver\\3D_Zentrope.dll\"/keepResolution", true, false, false, false},
+      {L"3D_Zentrope.dll /AnyInputEnds", false, true, false, false},
+      // The program's path is never read as a switch, quoted or not.
+      {L"/KeepResolution", false, false, false, false},
+      {L"\"/AnyInputEnds\" /KeepResolution", true, false, false, false},
+      // A folder named with full-width quotes and slashes: on a Western code
+      // page the narrow command line reads \" /AnyInputEnds \" here.
+      {L"\"C:\\a\xff02 \xff0f""AnyInputEnds \xff02\\3D_Zentrope.dll\"", false, false, false, false},
+      {L"\"C:\\a\xff02 \xff0f""AnyInputEnds \xff0fSteadySpeed \xff02\\3D_Zentrope.dll\" /KeepResolution", true,
+       false, false, false},
+      {L"\"C:\\Saver\\3D_Zentrope.dll\" \xff0f""AnyInputEnds \xff0f""EveryMonitor", false, false, false, false},
       // Unknown words, parts and neighbours of the switches change nothing.
-      {"/s", false, false},
-      {"/KeepResolution1", false, false},
-      {"/KeepRes", false, false},
-      {"KeepResolution -AnyInputEnds", false, false},
-      {"/KeepResolution=1", false, false},
-      {"\"/KeepResolution\"", false, false},
-      {"/x /AnyInputEnds /y", false, true},
-      {"/KeepResolution/AnyInputEnds", false, false},
+      {L"x.dll /s", false, false, false, false},
+      {L"x.dll /KeepResolution1", false, false, false, false},
+      {L"x.dll /KeepRes /Steady /EveryMonitors", false, false, false, false},
+      {L"x.dll KeepResolution -AnyInputEnds SteadySpeed", false, false, false, false},
+      {L"x.dll /KeepResolution=1", false, false, false, false},
+      {L"x.dll \"/KeepResolution\"", false, false, false, false},
+      {L"x.dll /x /AnyInputEnds /y", false, true, false, false},
+      {L"x.dll /KeepResolution/AnyInputEnds", false, false, false, false},
+      // Only ASCII letters fold: a Turkish dotless or a full-width letter is another word.
+      {L"x.dll /\x0131\x0131", false, false, false, false},
+      {L"x.dll /KeepResolut\x0131on /\xff33teadySpeed", false, false, false, false},
   };
   for (const auto& c : cases) {
     const RendererOptions options = ParseRendererOptions(c.command_line);
-    const char* shown = c.command_line ? c.command_line : "(null)";
-    EXPECT_EQ(options.KeepResolution, c.keep_resolution) << shown;
-    EXPECT_EQ(options.AnyInputEnds, c.any_input_ends) << shown;
+    SCOPED_TRACE(testing::Message() << (c.command_line ? testing::PrintToString(std::wstring(c.command_line)) : "(null)"));
+    EXPECT_EQ(options.KeepResolution, c.keep_resolution);
+    EXPECT_EQ(options.AnyInputEnds, c.any_input_ends);
+    EXPECT_EQ(options.SteadySpeed, c.steady_speed);
+    EXPECT_EQ(options.EveryMonitor, c.every_monitor);
   }
 }
 
