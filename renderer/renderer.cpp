@@ -15,11 +15,21 @@ bool OpenRendererWindow(Renderer& renderer) {
   if (!CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", kScreenWidth, kScreenHeight, 32,
                             renderer.window.FullScreen, renderer.options.KeepResolution))
     return false;
+  if (renderer.options.EveryMonitor)
+    ShowCloudOnCovers(renderer.covers, renderer.window.WindowDc, renderer.window.GlContext);
   // The covers hand their mouse input on only where it can end the run.
   CreateMonitorCovers(renderer.covers, renderer.window.ModuleInstance,
                       renderer.input.AnyInput.On ? renderer.window.RendererWindow : nullptr);
   StartCursorWatch(renderer.input.AnyInput);
   return true;
+}
+
+// The frame just drawn, shown on the primary monitor and, where the covers
+// show the cloud, the same frame on every other one, swapped together.
+static void ShowFrame(Renderer& renderer) {
+  const bool on_covers = renderer.input.WindowActive && SendFrameToCovers(renderer.covers, renderer.frame);
+  SwapBuffers(renderer.window.WindowDc);
+  if (on_covers) ShowFrameOnCovers(renderer.covers);
 }
 
 int RunRenderer(Renderer& renderer) {
@@ -42,7 +52,7 @@ int RunRenderer(Renderer& renderer) {
       if (renderer.input.KeyDown[VK_ESCAPE])
         done = true;
       else
-        SwapBuffers(renderer.window.WindowDc);
+        ShowFrame(renderer);
     }
   }
   // The covers go first, so nothing of the renderer is left on any monitor
