@@ -9,7 +9,10 @@ Renderer g_renderer;
 bool OpenRendererWindow(Renderer& renderer) {
   // Before the first pixel-format call, so that the system's own load of
   // opengl32 by name finds the module already loaded from the system folder.
-  if (!LoadGlApi(g_gl)) return false;
+  return LoadGlApi(g_gl) && OpenRendererWindows(renderer);
+}
+
+bool OpenRendererWindows(Renderer& renderer) {
   renderer.window.FullScreen = true;
   renderer.input.AnyInput.On = renderer.options.AnyInputEnds;
   if (!CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", kScreenWidth, kScreenHeight, 32,
@@ -24,9 +27,7 @@ bool OpenRendererWindow(Renderer& renderer) {
   return true;
 }
 
-// The frame just drawn, shown on the primary monitor and, where the covers
-// show the cloud, the same frame on every other one, swapped together.
-static void ShowFrame(Renderer& renderer) {
+void ShowFrame(Renderer& renderer) {
   const bool on_covers = renderer.input.WindowActive && SendFrameToCovers(renderer.covers, renderer.frame);
   SwapBuffers(renderer.window.WindowDc);
   if (on_covers) ShowFrameOnCovers(renderer.covers);

@@ -25,6 +25,13 @@ extern Renderer g_renderer;
 // when the GL functions or the window failed, with nothing of it left.
 bool OpenRendererWindow(Renderer& renderer);
 
+// The same with the GL functions that g_gl holds.
+bool OpenRendererWindows(Renderer& renderer);
+
+// Shows the frame just drawn on the primary monitor and, where the covers
+// show the cloud, the same frame on every other one, swapped together.
+void ShowFrame(Renderer& renderer);
+
 // Opens the window, loops over messages and frames, tears down; the result
 // is the exit code.
 int RunRenderer(Renderer& renderer);
