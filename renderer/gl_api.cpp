@@ -28,7 +28,8 @@ bool LoadGlApiFrom(HMODULE opengl, HMODULE glu, GlApi& api) {
       Take(opengl, "glVertex3f", loaded.Vertex3f) && Take(opengl, "glEnd", loaded.End) &&
       Take(opengl, "wglCreateContext", loaded.CreateContext) &&
       Take(opengl, "wglMakeCurrent", loaded.MakeCurrent) &&
-      Take(opengl, "wglDeleteContext", loaded.DeleteContext);
+      Take(opengl, "wglDeleteContext", loaded.DeleteContext) &&
+      Take(opengl, "wglGetProcAddress", loaded.GetProcAddress);
   if (complete) api = loaded;
   return complete;
 }

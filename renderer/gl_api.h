@@ -33,6 +33,8 @@ struct GlApi {
   HGLRC(WINAPI* CreateContext)(HDC dc) = nullptr;
   BOOL(WINAPI* MakeCurrent)(HDC dc, HGLRC context) = nullptr;
   BOOL(WINAPI* DeleteContext)(HGLRC context) = nullptr;
+  // The driver's extension functions (wglGetProcAddress, in opengl32).
+  PROC(WINAPI* GetProcAddress)(LPCSTR name) = nullptr;
 };
 
 extern GlApi g_gl;

@@ -1,6 +1,7 @@
 #include "gl_window.h"
 
 #include "cloud_view.h"
+#include "display_mode.h"
 #include "gl_api.h"
 
 #include <cstddef>
@@ -40,7 +41,7 @@ static RECT PrimaryMonitorRect() {
 
 static bool SwitchDisplay(int width, int height, int colour_bits) {
   DEVMODEA mode = DisplayModeRequest(width, height, colour_bits);
-  return ChangeDisplaySettingsA(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
+  return g_display_mode.ChangeSettings(&mode, CDS_FULLSCREEN) == DISP_CHANGE_SUCCESSFUL;
 }
 
 static bool TearDown(GlWindow& window) {
@@ -72,7 +73,10 @@ bool CreateRendererWindow(GlWindow& window, WNDPROC window_proc, const char* tit
     // A display that refuses the mode shows the cloud at its own mode, as
     // one whose mode is to be kept.
     window.DisplaySwitched = !keep_resolution && SwitchDisplay(width, height, colour_bits);
-    if (!window.DisplaySwitched) {
+    if (window.DisplaySwitched) {
+      window.SwitchedWidth = width;
+      window.SwitchedHeight = height;
+    } else {
       const RECT monitor = PrimaryMonitorRect();
       origin = {monitor.left, monitor.top};
       width = monitor.right - monitor.left;
@@ -113,8 +117,19 @@ bool CreateRendererWindow(GlWindow& window, WNDPROC window_proc, const char* tit
 }
 
 void FollowPrimaryMonitor(GlWindow& window) {
-  if (!window.View.Fitted || !window.RendererWindow) return;
+  if (!window.RendererWindow) return;
   const RECT monitor = PrimaryMonitorRect();
+  if (!window.View.Fitted) {
+    const bool left_switched_mode = monitor.right - monitor.left != window.SwitchedWidth ||
+                                    monitor.bottom - monitor.top != window.SwitchedHeight;
+    if (!window.DisplaySwitched || !left_switched_mode) return;
+    // From here on fitted, as a run that keeps the screen's mode; also where
+    // the system has already given the window the new size.
+    RECT client = {};
+    GetClientRect(window.RendererWindow, &client);
+    window.View = FitCloudView(true, client.right, client.bottom);
+    SetProjection(window.View);
+  }
   // A new size comes back as WM_SIZE, which fits the cloud again.
   SetWindowPos(window.RendererWindow, nullptr, monitor.left, monitor.top, monitor.right - monitor.left,
                monitor.bottom - monitor.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -122,8 +137,12 @@ void FollowPrimaryMonitor(GlWindow& window) {
 
 void DestroyRendererWindow(GlWindow& window) {
   if (window.FullScreen) {
-    if (window.DisplaySwitched) ChangeDisplaySettingsA(nullptr, 0);
+    // The restore's own display change comes back to the window while it
+    // still exists: nothing follows the monitor from here on.
+    const bool restore = window.DisplaySwitched;
     window.DisplaySwitched = false;
+    window.View.Fitted = false;
+    if (restore) g_display_mode.ChangeSettings(nullptr, 0);
     ShowCursor(TRUE);
   }
   if (window.GlContext) {

@@ -11,6 +11,7 @@ struct GlWindow {
   // The display was switched to the mode asked for; otherwise the window
   // covers the primary monitor at its own mode, the cloud fitted into it.
   bool DisplaySwitched = false;
+  int SwitchedWidth = 0, SwitchedHeight = 0;  // the mode switched to
   CloudView View;
   HINSTANCE ModuleInstance = nullptr;
   HWND RendererWindow = nullptr;
@@ -27,8 +28,11 @@ extern const char kRendererClassName[];  // "OpenGL"
 bool CreateRendererWindow(GlWindow& window, WNDPROC window_proc, const char* title,
                           int width, int height, int colour_bits, bool full_screen, bool keep_resolution);
 
-// After a display change in a run that keeps the screen's mode: the window
-// covers the primary monitor again, and its new size fits the cloud again.
+// After a display change in a run that keeps the screen's mode, or in a
+// switched run once another program's mode change has taken the primary
+// monitor from the size switched to: the window covers the primary monitor
+// again, the cloud fitted into it. A switched window whose display is still
+// that size is left alone.
 void FollowPrimaryMonitor(GlWindow& window);
 
 // Restores the display and the cursor, then releases in reverse order.

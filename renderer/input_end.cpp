@@ -25,6 +25,12 @@ bool IsPress(unsigned message) {
   return false;
 }
 
+constexpr long kKeyWasDown = 1L << 30;
+
+bool IsKeyRepeat(unsigned message, long lparam) {
+  return (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && (lparam & kKeyWasDown);
+}
+
 }  // namespace
 
 void SetCursorStart(AnyInputEnd& watch, int x, int y) {
@@ -35,9 +41,9 @@ void SetCursorStart(AnyInputEnd& watch, int x, int y) {
 
 bool IsKeyOrMouseInput(unsigned message) { return IsPress(message) || message == WM_MOUSEMOVE; }
 
-bool InputEndsRun(AnyInputEnd& watch, unsigned message, bool cursor_known, int x, int y) {
+bool InputEndsRun(AnyInputEnd& watch, unsigned message, long lparam, bool cursor_known, int x, int y) {
   if (!watch.On) return false;
-  if (IsPress(message)) return true;
+  if (IsPress(message)) return !IsKeyRepeat(message, lparam);
   if (message != WM_MOUSEMOVE || !cursor_known) return false;
   if (!watch.CursorStartKnown) {
     SetCursorStart(watch, x, y);

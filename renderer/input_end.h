@@ -19,9 +19,12 @@ void SetCursorStart(AnyInputEnd& watch, int x, int y);
 // hands on to the cloud's window.
 bool IsKeyOrMouseInput(unsigned message);
 
-// True when the message ends the run. For a mouse movement, cursor_known and
+// True when the message ends the run; lparam is the message's own. A key
+// already down (the keyboard's auto-repeat, bit 30 of lparam) ends nothing,
+// so a key held since before the run does not end it: a key pressed during
+// the run always sends a first key-down without that bit. For a mouse movement, cursor_known and
 // x, y tell where the cursor stands now, in screen pixels: the system also
 // sends movements when a window appears or the cursor is hidden, so only
 // the cursor's own position counts. A movement with the cursor unknown ends
 // nothing; the first known one becomes the start when none was taken.
-bool InputEndsRun(AnyInputEnd& watch, unsigned message, bool cursor_known, int x, int y);
+bool InputEndsRun(AnyInputEnd& watch, unsigned message, long lparam, bool cursor_known, int x, int y);

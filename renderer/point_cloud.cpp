@@ -13,6 +13,8 @@ void AdvanceCounterStep(AnimationState& state) {
 
 void AdvanceSpinAngle(AnimationState& state) {
   state.SpinAngle = static_cast<float>(state.SpinAngle + 0.75f);
+  // Exact, as every angle up to here is a multiple of 0.75 below 2^22.
+  if (state.SpinAngle >= kSpinAngleTurnsTakenAway) state.SpinAngle -= kSpinAngleTurnsTakenAway;
 }
 
 void ComputeFrame(AnimationState& state, CloudFrame& frame, CloudComputation compute) {

@@ -38,7 +38,13 @@ CloudPoint ComputeCloudPoint(float cr, float ci, float vx, float vy, float count
 // is drawn from the fast one.
 int ComputeCloudReference(float counter_step, CloudPoint* points);
 
-// Turns the cloud by one frame; never wrapped.
+// Whole turns taken away from SpinAngle once it reaches them: 10,000 turns,
+// after 4.8 million frames, before 2^22 where a single-precision step of
+// 0.75 would no longer be exact. The frames of the first 4.8 million are
+// the same as if the angle were never wrapped, and so are those after.
+constexpr float kSpinAngleTurnsTakenAway = 3600000.0f;
+
+// Turns the cloud by one frame of 0.75 degrees.
 void AdvanceSpinAngle(AnimationState& state);
 
 // Moves the counter step by one frame and turns at the bounds.

@@ -25,8 +25,9 @@ extern Renderer g_renderer;
 // when the GL functions or the window failed, with nothing of it left.
 bool OpenRendererWindow(Renderer& renderer);
 
-// The same with the GL functions that g_gl holds.
-bool OpenRendererWindows(Renderer& renderer);
+// What OpenRendererWindow does once the GL functions are in g_gl: the
+// window and its context, the swap interval with steady speed, the covers.
+bool SetUpRendererWindow(Renderer& renderer);
 
 // Shows the frame just drawn on the primary monitor and, where the covers
 // show the cloud, the same frame on every other one, swapped together.

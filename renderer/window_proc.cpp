@@ -12,16 +12,17 @@ void StartCursorWatch(AnyInputEnd& watch) {
   if (watch.On && GetCursorPos(&cursor)) SetCursorStart(watch, cursor.x, cursor.y);
 }
 
-void EndRunOnAnyInput(AnyInputEnd& watch, UINT message) {
+void EndRunOnAnyInput(AnyInputEnd& watch, UINT message, LPARAM lparam) {
   if (!watch.On) return;
   POINT cursor = {};
   const bool cursor_known = message == WM_MOUSEMOVE && GetCursorPos(&cursor);
-  if (InputEndsRun(watch, message, cursor_known, cursor.x, cursor.y)) PostQuitMessage(0);
+  if (InputEndsRun(watch, message, static_cast<long>(lparam), cursor_known, cursor.x, cursor.y))
+    PostQuitMessage(0);
 }
 
 LRESULT HandleRendererMessage(RendererInput& input, CloudView& view, HWND window, UINT message, WPARAM wparam,
                               LPARAM lparam) {
-  EndRunOnAnyInput(input.AnyInput, message);
+  EndRunOnAnyInput(input.AnyInput, message, lparam);
   switch (message) {
     case WM_ACTIVATE:
       // Only the minimized flag counts: another program in front keeps drawing.

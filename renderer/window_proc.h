@@ -23,7 +23,7 @@ void StartCursorWatch(AnyInputEnd& watch);
 
 // Ends the run, as a close request does, when any key or the mouse ends it
 // and the message is such input; of the cloud's window or a cover.
-void EndRunOnAnyInput(AnyInputEnd& watch, UINT message);
+void EndRunOnAnyInput(AnyInputEnd& watch, UINT message, LPARAM lparam);
 
 // The procedure of the renderer's window class: the message handling on the
 // program's one set of state (renderer.h).

@@ -167,6 +167,22 @@ class KeepResolutionInAVirtualDesktop(_VirtualDesktop):
         self.end_in_desktop()
         self.assertEqual(self.monitors(), ["0,0,1600,900"])
 
+    def test_a_switched_run_follows_another_programs_mode_change_with_the_cloud_fitted(self):
+        self.assertEqual(self.run_in_desktop(["KeepResolution=0"]), (0, 0, 1024, 768))
+        self.assertEqual(self.probe("display-mode", 1600, 900, 32)[0], 0)
+        self.assertTrue(wait_until(lambda: self.window() == (0, 0, 1600, 900), 5), self.window())
+        # Drawn in the centred 1200x900 as a run that keeps the mode, with
+        # nothing of the desktop beside it.
+        def fitted():
+            shot = self.session.screenshot()
+            box = shot.non_black_box()
+            return box and 200 <= box[0] and box[2] < 1400 and all_black(shot, 0, 0, 200, 900) and all_black(
+                shot, 1400, 0, 1600, 900)
+
+        self.assertTrue(wait_until(fitted, 10), self.session.screenshot().non_black_box())
+        self.end_in_desktop()
+        self.assertEqual(self.monitors(), ["0,0,1600,900"])
+
 
 class _AnyInput(_SaverRuns):
     def start_still(self, settings, cursor=(300, 300)):

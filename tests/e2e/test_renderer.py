@@ -10,8 +10,8 @@ TITLE = "Zentrope_VC"
 
 
 class RendererRun(SessionTestCase):
-    def start_renderer(self):
-        process = self.session.start(self.session.bin("3D_Zentrope.dll"))
+    def start_renderer(self, *args):
+        process = self.session.start(self.session.bin("3D_Zentrope.dll"), *args)
         info = self.session.wait_window(TITLE, timeout=15)
         self.assertIsNotNone(info, "the renderer window did not appear")
         return process, info
@@ -71,9 +71,10 @@ class RendererRun(SessionTestCase):
             self.assertGreater(count, 500, f"hardly any {kind} points: {kinds}")
 
     def test_close_request_and_alt_f4_end_it_with_code_zero(self):
-        for how in ("WM_CLOSE", "Alt+F4"):
-            with self.subTest(how=how):
-                process, _ = self.start_renderer()
+        # With steady speed, they come while the loop waits for a frame's time.
+        for how, args in [(how, args) for args in ((), ("/SteadySpeed",)) for how in ("WM_CLOSE", "Alt+F4")]:
+            with self.subTest(how=how, args=args):
+                process, _ = self.start_renderer(*args)
                 # The new window takes the keyboard first; on a busy machine
                 # that takes a good part of a second.
                 self.assertTrue(wait_until(lambda: self.session.focused_window_name() == TITLE, 10),
@@ -84,6 +85,22 @@ class RendererRun(SessionTestCase):
                     self.session.hold_key("alt+F4")
                 self.assertEqual(self.wait_exit(process, 5), 0)
                 self.assertEqual(self.session.window_count(TITLE), 0)
+
+
+class SteadySpeedRun(SessionTestCase):
+    def test_the_cloud_turns_and_escape_ends_it(self):
+        process = self.session.start(self.session.bin("3D_Zentrope.dll"), "/SteadySpeed")
+        self.assertIsNotNone(self.session.wait_window(TITLE, timeout=15), "the renderer window did not appear")
+        shots = []
+        wait_until(lambda: shots.append(self.session.screenshot()) or shots[-1].non_black_box(), 10)
+        self.assertIsNotNone(shots[-1].non_black_box(), "the screen is black")
+        differing = []
+        wait_until(lambda: differing.append(shots[-1].count_differing(self.session.screenshot()))
+                   or differing[-1] > 5000, 5, interval=0.1)
+        self.assertGreater(differing[-1], 5000, "the cloud does not turn")
+        ended = self.session.hold_key_until("Escape", lambda: self.session.wait_gone(TITLE, timeout=2.0))
+        self.assertTrue(ended, "Escape did not end it")
+        self.wait_exit(process, 5)
 
 
 class RendererWithoutItsGlDlls(SessionTestCase):

@@ -172,7 +172,7 @@ class CoverClouds : public ::testing::Test {
   // primary's context of each frame, from its Clear to its End.
   std::vector<std::vector<std::string>> Run(bool every_monitor) {
     renderer_.options.EveryMonitor = every_monitor;
-    EXPECT_TRUE(OpenRendererWindows(renderer_));
+    EXPECT_TRUE(SetUpRendererWindow(renderer_));
     EXPECT_EQ(renderer_.covers.Windows.size(), 2u);
     std::vector<std::vector<std::string>> frames;
     for (int i = 0; i < 2; ++i) {

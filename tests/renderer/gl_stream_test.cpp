@@ -1,7 +1,9 @@
 // Every GL call of a run, recorded through the renderer's table of GL
 // functions: the window's set-up, one frame and the tear-down, with the
-// renderer's own window procedure. Each case has a display of its own, of
-// the size CMakeLists.txt gives it.
+// renderer's own window procedure; and its display-mode calls through
+// theirs. Each case has a display of its own, of the size CMakeLists.txt
+// gives it.
+#include "display_mode.h"
 #include "draw_frame.h"
 #include "gl_api.h"
 #include "renderer.h"
@@ -75,6 +77,50 @@ BOOL WINAPI DeleteContext(HGLRC context) {
   return TRUE;
 }
 
+// The driver's extension functions, as a scripted driver has them.
+struct Driver {
+  bool lists_by_arb, lists_by_ext;  // which of the two calls that list its WGL extensions it has
+  const char* extensions;
+};
+// Every driver here knows the swap interval call; only its list tells.
+Driver g_driver = {true, false, "WGL_ARB_extensions_string WGL_EXT_swap_control"};
+
+const char* WINAPI ExtensionsStringArb(HDC dc) {
+  Record(dc ? "GetExtensionsStringARB" : "GetExtensionsStringARB without a DC");
+  return g_driver.extensions;
+}
+const char* WINAPI ExtensionsStringExt() {
+  Record("GetExtensionsStringEXT");
+  return g_driver.extensions;
+}
+BOOL WINAPI SwapIntervalExt(int interval) {
+  Record("SwapIntervalEXT %d", interval);
+  return TRUE;
+}
+template <typename Function>
+PROC AsProc(Function function) {
+  return reinterpret_cast<PROC>(reinterpret_cast<void (*)()>(function));
+}
+PROC WINAPI GetProcAddress(LPCSTR name) {
+  Record("GetProcAddress %s", name);
+  const std::string wanted = name;
+  if (wanted == "wglGetExtensionsStringARB" && g_driver.lists_by_arb)
+    return AsProc(ExtensionsStringArb);
+  if (wanted == "wglGetExtensionsStringEXT" && g_driver.lists_by_ext)
+    return AsProc(ExtensionsStringExt);
+  if (wanted == "wglSwapIntervalEXT") return AsProc(SwapIntervalExt);
+  return nullptr;
+}
+
+// The display-mode calls, in a list of their own; they reach the display.
+std::vector<std::string> g_display_calls;
+LONG WINAPI ChangeSettings(DEVMODEA* mode, DWORD flags) {
+  g_display_calls.push_back(mode ? Call("switch %lux%lux%lu flags %#lx", mode->dmPelsWidth, mode->dmPelsHeight,
+                                        mode->dmBitsPerPel, flags)
+                                 : Call("restore flags %#lx", flags));
+  return ChangeDisplaySettingsA(mode, flags);
+}
+
 GlApi Recorders() {
   GlApi api;
   api.Viewport = Viewport;
@@ -98,6 +144,7 @@ GlApi Recorders() {
   api.CreateContext = CreateContext;
   api.MakeCurrent = MakeCurrent;
   api.DeleteContext = DeleteContext;
+  api.GetProcAddress = GetProcAddress;
   return api;
 }
 
@@ -157,7 +204,10 @@ int CursorCount() {
   return count;
 }
 
-struct Run {
+const char kSwitch[] = "switch 1024x768x32 flags 0x4";  // CDS_FULLSCREEN
+const char kRestore[] = "restore flags 0";
+
+struct RunCase {
   bool keep_resolution;
   int screen_width, screen_height;
   // The viewport, the aspect and the point size the design's calls get.
@@ -165,66 +215,125 @@ struct Run {
   double aspect;
   int point_size;
   bool display_switched;
+  std::vector<std::string> display_calls;
+  bool steady_speed = false;
+  // With steady speed: the calls at set-up, after the fixed state, that ask for the swap interval.
+  std::vector<std::string> swap_interval_calls = {};
 };
 
-// Opens the window with the arguments OpenRendererWindow gives, draws one
-// frame and tears down, with recorders in the GL table; checks the stream
-// against the run's.
-void RecordRunAndCompare(const Run& run) {
+// Opens the window as OpenRendererWindow does once the GL functions are
+// loaded, draws one frame and tears down, with recorders in the GL and
+// display tables; checks the streams against the run's. Between the frame
+// and the tear-down, another program moves the window and a display change
+// comes with the screen as it was: a switched window stays where it was
+// put, one at the screen's own mode covers the monitor again.
+void RecordRunAndCompare(const RunCase& run) {
   ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), run.screen_width) << "the session's screen";
   ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), run.screen_height);
   const GlApi saved = g_gl;
+  const DisplayModeApi saved_display = g_display_mode;
   g_gl = Recorders();
+  g_display_mode.ChangeSettings = ChangeSettings;
   g_calls.clear();
   g_calls.reserve(2 * kCloudCapacity + 100);
+  g_display_calls.clear();
   Renderer& renderer = g_renderer;
   renderer = Renderer();
+  renderer.options.KeepResolution = run.keep_resolution;
+  renderer.options.SteadySpeed = run.steady_speed;
   const int cursor_before = CursorCount();
-  ASSERT_TRUE(CreateRendererWindow(renderer.window, RendererWndProc, "Zentrope_VC", 1024, 768, 32, true,
-                                   run.keep_resolution));
+  ASSERT_TRUE(SetUpRendererWindow(renderer));
   EXPECT_EQ(renderer.window.DisplaySwitched, run.display_switched);
+  const HWND window = renderer.window.RendererWindow;
   RECT rect = {};
-  GetWindowRect(renderer.window.RendererWindow, &rect);
+  GetWindowRect(window, &rect);
   EXPECT_EQ(rect.left, 0);
   EXPECT_EQ(rect.top, 0);
   EXPECT_EQ(rect.right, run.display_switched ? 1024 : run.screen_width);
   EXPECT_EQ(rect.bottom, run.display_switched ? 768 : run.screen_height);
   EXPECT_EQ(CursorCount(), cursor_before - 1) << "the cursor is hidden during the run";
   DrawFrame(renderer.animation, renderer.frame, renderer.window.View.PointSize);
+  const std::vector<std::string> run_calls = g_calls;
+
+  SetWindowPos(window, nullptr, 10, 20, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageA(window, WM_DISPLAYCHANGE, 32, MAKELPARAM(run.screen_width, run.screen_height));
+  GetWindowRect(window, &rect);
+  const RECT left_alone = {10, 20, 310, 220}, covering = {0, 0, run.screen_width, run.screen_height};
+  EXPECT_TRUE(EqualRect(&rect, run.display_switched ? &left_alone : &covering))
+      << "after the display change: " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
+  EXPECT_EQ(renderer.window.View.Fitted, !run.display_switched);
+
+  g_calls.clear();
+  DestroyMonitorCovers(renderer.covers);
   DestroyRendererWindow(renderer.window);
   EXPECT_EQ(CursorCount(), cursor_before);
   g_gl = saved;
+  g_display_mode = saved_display;
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), run.screen_width) << "the screen's mode is back";
+  EXPECT_EQ(g_display_calls, run.display_calls);
 
   // The window's creation may send WM_SIZE before the context exists; each
   // sets the projection as the design has it, to no effect.
-  const auto context = std::find(g_calls.begin(), g_calls.end(), "CreateContext");
-  ASSERT_NE(context, g_calls.end());
+  const auto context = std::find(run_calls.begin(), run_calls.end(), "CreateContext");
+  ASSERT_NE(context, run_calls.end());
   Expected expected;
-  for (auto i = g_calls.begin(); i + 6 <= context; i += 6)
+  for (auto i = run_calls.begin(); i + 6 <= context; i += 6)
     expected.Projection(run.left, run.bottom, run.width, run.height, run.aspect);
   expected.Add("CreateContext");
   expected.Add("MakeCurrent the context");
   expected.Projection(run.left, run.bottom, run.width, run.height, run.aspect);
   expected.FixedState();
+  expected.calls.insert(expected.calls.end(), run.swap_interval_calls.begin(), run.swap_interval_calls.end());
   expected.Frame(renderer.frame, run.point_size);
-  expected.Add("MakeCurrent none");
-  expected.Add("DeleteContext the context");
-  ExpectSameCalls(g_calls, expected.calls);
+  ExpectSameCalls(run_calls, expected.calls);
+  ExpectSameCalls(g_calls, {"MakeCurrent none", "DeleteContext the context"});
 }
 
 // A screen of 1024x768 with both settings off: the design's calls.
 TEST(GlStream, BothSettingsOffGiveTheDesignsCallsCallForCall) {
-  RecordRunAndCompare({false, 1024, 768, 0, 0, 1024, 768, 1024.0 / 768.0, 3, true});
+  RecordRunAndCompare({false, 1024, 768, 0, 0, 1024, 768, 1024.0 / 768.0, 3, true, {kSwitch, kRestore}});
+}
+
+// Steady speed: the design's calls and one request for swap interval 1 at
+// set-up, where the driver lists the extension by either call.
+TEST(GlStream, SteadySpeedAsksForTheSwapIntervalOnceWhereTheDriverHasIt) {
+  const std::string arb = "GetProcAddress wglGetExtensionsStringARB",
+                    ext = "GetProcAddress wglGetExtensionsStringEXT";
+  const std::string swap = "GetProcAddress wglSwapIntervalEXT";
+  const struct {
+    Driver driver;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {{true, true, "WGL_ARB_extensions_string WGL_EXT_swap_control WGL_ARB_pixel_format"},
+       {arb, "GetExtensionsStringARB", swap, "SwapIntervalEXT 1"}},
+      {{false, true, "WGL_EXT_swap_control"}, {arb, ext, "GetExtensionsStringEXT", swap, "SwapIntervalEXT 1"}},
+      // Absent: names that only begin or end like it, an empty list, no list.
+      {{true, false, "WGL_EXT_swap_control_tear XWGL_EXT_swap_control"}, {arb, "GetExtensionsStringARB"}},
+      {{true, false, ""}, {arb, "GetExtensionsStringARB"}},
+      {{true, false, nullptr}, {arb, "GetExtensionsStringARB"}},
+      {{false, false, "WGL_EXT_swap_control"}, {arb, ext}},
+  };
+  const Driver saved = g_driver;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.driver.extensions ? c.driver.extensions : "(no list)");
+    g_driver = c.driver;
+    RunCase run = {false, 1024, 768, 0, 0, 1024, 768, 1024.0 / 768.0, 3, true, {kSwitch, kRestore}};
+    run.steady_speed = true;
+    run.swap_interval_calls = c.calls;
+    RecordRunAndCompare(run);
+  }
+  g_driver = saved;
 }
 
 // A 1280x1024 screen refuses 1024x768: the run keeps the screen's mode, as
 // it does when asked to, with the design's projection in the centred
-// 1280x960 and points of 4 pixels.
+// 1280x960 and points of 4 pixels. Neither restores the display.
 TEST(GlStream, AScreenThatKeepsItsModeGetsTheFittedViewport) {
   for (bool keep_resolution : {false, true}) {
     SCOPED_TRACE(keep_resolution ? "kept on request" : "switch refused");
-    RecordRunAndCompare({keep_resolution, 1280, 1024, 0, 32, 1280, 960, 1024.0 / 768.0, 4, false});
+    const std::vector<std::string> display_calls =
+        keep_resolution ? std::vector<std::string>{} : std::vector<std::string>{kSwitch};
+    RecordRunAndCompare({keep_resolution, 1280, 1024, 0, 32, 1280, 960, 1024.0 / 768.0, 4, false, display_calls});
   }
 }
 

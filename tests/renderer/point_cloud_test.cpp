@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -161,12 +162,33 @@ TEST(CounterStep, SmallestAndLargestStepBoundTheIterations) {
   }
 }
 
-TEST(SpinAngle, StopsGrowingAtTwoToTheTwentyFour) {
+TEST(SpinAngle, EveryStepStaysThreeQuartersOfADegreePastWhereASingleWouldLoseIt) {
+  // Frame counts where the never-wrapped angle went wrong: its steps became
+  // 1.0 at 2^22 degrees (frame 5,592,406) and 0 at 2^24 (frame 18,175,318).
+  const struct {
+    int frames;
+    float angle;
+  } rows[] = {
+      {0, 0.0f},           {1, 0.75f},         {480, 360.0f},     {4799999, 3599999.25f},
+      {4800000, 0.0f},     {4800001, 0.75f},   {5592405, 594303.75f}, {5592406, 594304.5f},
+      {18175318, 2831488.5f}, {22369622, 2377216.5f}, {24000000, 0.0f}, {24000001, 0.75f},
+  };
   AnimationState state;
-  for (int frame = 0; frame < 18175318; ++frame) AdvanceSpinAngle(state);
-  EXPECT_BITS(16777216.0f, state.SpinAngle);
-  AdvanceSpinAngle(state);
-  EXPECT_BITS(16777216.0f, state.SpinAngle);
+  int frame = 0;
+  for (const auto& row : rows) {
+    for (; frame < row.frames; ++frame) {
+      const float before = state.SpinAngle;
+      AdvanceSpinAngle(state);
+      const double step = double(state.SpinAngle) - double(before);
+      if (step != 0.75 && step != 0.75 - 3600000.0) {
+        ADD_FAILURE() << "frame " << frame << ": " << before << " -> " << state.SpinAngle;
+        return;
+      }
+    }
+    EXPECT_BITS(row.angle, state.SpinAngle) << row.frames << " frames";
+    // The same rotation as 0.75 degrees a frame without end.
+    EXPECT_EQ(std::fmod(double(state.SpinAngle), 360.0), std::fmod(0.75 * row.frames, 360.0)) << row.frames;
+  }
 }
 
 TEST(EscapeTest, ExactlyFourGoesOnIterating) {

@@ -204,59 +204,71 @@ TEST_F(RendererWindowProc, SizeSetsViewportAndPerspective) {
 
 TEST(AnyInputEnd, PressesEndItAndTheCursorOnlyBeyondFourPixelsFromItsStart) {
   constexpr bool kKnown = true, kUnknown = false;
+  // A first key-down: repeat count 1, scan code of A; bit 30 marks a key already down.
+  constexpr LPARAM kFirstPress = 0x001e0001, kRepeat = kFirstPress | (1L << 30);
   const struct Step {
     UINT message;
+    LPARAM lparam;
     bool cursor_known;
     int x, y;
     bool ends;
   } presses[] = {
-      {WM_KEYDOWN, kUnknown, 0, 0, true},       {WM_SYSKEYDOWN, kUnknown, 0, 0, true},
-      {WM_LBUTTONDOWN, kUnknown, 0, 0, true},   {WM_RBUTTONDOWN, kUnknown, 0, 0, true},
-      {WM_MBUTTONDOWN, kUnknown, 0, 0, true},   {WM_XBUTTONDOWN, kUnknown, 0, 0, true},
-      {WM_LBUTTONDBLCLK, kUnknown, 0, 0, true}, {WM_MOUSEWHEEL, kUnknown, 0, 0, true},
-      {WM_MOUSEHWHEEL, kUnknown, 0, 0, true},
+      {WM_KEYDOWN, kFirstPress, kUnknown, 0, 0, true},   {WM_SYSKEYDOWN, kFirstPress, kUnknown, 0, 0, true},
+      {WM_KEYDOWN, 0, kUnknown, 0, 0, true},             {WM_KEYDOWN, 0x001e0005, kUnknown, 0, 0, true},
+      {WM_LBUTTONDOWN, 0, kUnknown, 0, 0, true},         {WM_RBUTTONDOWN, 0, kUnknown, 0, 0, true},
+      {WM_MBUTTONDOWN, 0, kUnknown, 0, 0, true},         {WM_XBUTTONDOWN, 0, kUnknown, 0, 0, true},
+      {WM_LBUTTONDBLCLK, 0, kUnknown, 0, 0, true},       {WM_MOUSEWHEEL, 0, kUnknown, 0, 0, true},
+      {WM_MOUSEHWHEEL, 0, kUnknown, 0, 0, true},
+      // The wheel's position is on the screen: on a monitor above the
+      // primary its y is negative, bit 30 set, and it still ends the run.
+      {WM_MOUSEWHEEL, MAKELPARAM(300, -300), kUnknown, 0, 0, true},
+      {WM_LBUTTONDOWN, MAKELPARAM(10, 0x4000), kUnknown, 0, 0, true},
+      // The keyboard's auto-repeat of a key held since before the run.
+      {WM_KEYDOWN, kRepeat, kUnknown, 0, 0, false},      {WM_SYSKEYDOWN, kRepeat, kUnknown, 0, 0, false},
+      {WM_KEYDOWN, 1L << 30, kUnknown, 0, 0, false},
       // Releases, characters and the rest end nothing.
-      {WM_KEYUP, kUnknown, 0, 0, false},        {WM_SYSKEYUP, kUnknown, 0, 0, false},
-      {WM_CHAR, kUnknown, 0, 0, false},         {WM_LBUTTONUP, kUnknown, 0, 0, false},
-      {WM_RBUTTONUP, kUnknown, 0, 0, false},    {WM_SETCURSOR, kUnknown, 0, 0, false},
-      {WM_MOUSEACTIVATE, kUnknown, 0, 0, false}, {WM_ACTIVATE, kUnknown, 0, 0, false},
-      {WM_PAINT, kUnknown, 0, 0, false},        {WM_TIMER, kUnknown, 0, 0, false},
+      {WM_KEYUP, 0, kUnknown, 0, 0, false},              {WM_SYSKEYUP, 0, kUnknown, 0, 0, false},
+      {WM_CHAR, 0, kUnknown, 0, 0, false},               {WM_LBUTTONUP, 0, kUnknown, 0, 0, false},
+      {WM_RBUTTONUP, 0, kUnknown, 0, 0, false},          {WM_SETCURSOR, 0, kUnknown, 0, 0, false},
+      {WM_MOUSEACTIVATE, 0, kUnknown, 0, 0, false},      {WM_ACTIVATE, 0, kUnknown, 0, 0, false},
+      {WM_PAINT, 0, kUnknown, 0, 0, false},              {WM_TIMER, 0, kUnknown, 0, 0, false},
   };
   for (const Step& s : presses) {
     AnyInputEnd on, off;
     on.On = true;
-    EXPECT_EQ(InputEndsRun(on, s.message, s.cursor_known, s.x, s.y), s.ends) << s.message;
-    EXPECT_FALSE(InputEndsRun(off, s.message, s.cursor_known, s.x, s.y)) << s.message;
+    EXPECT_EQ(InputEndsRun(on, s.message, s.lparam, s.cursor_known, s.x, s.y), s.ends)
+        << s.message << " " << std::hex << s.lparam;
+    EXPECT_FALSE(InputEndsRun(off, s.message, s.lparam, s.cursor_known, s.x, s.y)) << s.message;
   }
 
   // Movements, one run after another from a start at 100,100.
   const Step moves[] = {
-      {WM_MOUSEMOVE, kKnown, 100, 100, false},  // the movement Windows sends as a window appears
-      {WM_MOUSEMOVE, kKnown, 104, 96, false},   {WM_MOUSEMOVE, kKnown, 96, 104, false},
-      {WM_MOUSEMOVE, kKnown, 101, 100, false},  {WM_MOUSEMOVE, kUnknown, 500, 500, false},
-      {WM_MOUSEMOVE, kKnown, 105, 100, true},   {WM_MOUSEMOVE, kKnown, 100, 95, true},
-      {WM_MOUSEMOVE, kKnown, 150, 100, true},   {WM_MOUSEMOVE, kKnown, -400, 100, true},
+      {WM_MOUSEMOVE, 0, kKnown, 100, 100, false},  // the movement Windows sends as a window appears
+      {WM_MOUSEMOVE, 0, kKnown, 104, 96, false},   {WM_MOUSEMOVE, 0, kKnown, 96, 104, false},
+      {WM_MOUSEMOVE, 0, kKnown, 101, 100, false},  {WM_MOUSEMOVE, 0, kUnknown, 500, 500, false},
+      {WM_MOUSEMOVE, 0, kKnown, 105, 100, true},   {WM_MOUSEMOVE, 0, kKnown, 100, 95, true},
+      {WM_MOUSEMOVE, 0, kKnown, 150, 100, true},   {WM_MOUSEMOVE, 0, kKnown, -400, 100, true},
   };
   for (const Step& s : moves) {
     AnyInputEnd watch;
     watch.On = true;
     SetCursorStart(watch, 100, 100);
-    EXPECT_EQ(InputEndsRun(watch, s.message, s.cursor_known, s.x, s.y), s.ends) << s.x << "," << s.y;
+    EXPECT_EQ(InputEndsRun(watch, s.message, s.lparam, s.cursor_known, s.x, s.y), s.ends) << s.x << "," << s.y;
   }
 
   // Without a start, the first known position becomes it: a run that
   // could not read the cursor as it began ends only on a later movement.
   AnyInputEnd late;
   late.On = true;
-  EXPECT_FALSE(InputEndsRun(late, WM_MOUSEMOVE, kUnknown, 0, 0));
-  EXPECT_FALSE(InputEndsRun(late, WM_MOUSEMOVE, kKnown, 700, 10));
-  EXPECT_FALSE(InputEndsRun(late, WM_MOUSEMOVE, kKnown, 704, 14));
-  EXPECT_TRUE(InputEndsRun(late, WM_MOUSEMOVE, kKnown, 700, 15));
+  EXPECT_FALSE(InputEndsRun(late, WM_MOUSEMOVE, 0, kUnknown, 0, 0));
+  EXPECT_FALSE(InputEndsRun(late, WM_MOUSEMOVE, 0, kKnown, 700, 10));
+  EXPECT_FALSE(InputEndsRun(late, WM_MOUSEMOVE, 0, kKnown, 704, 14));
+  EXPECT_TRUE(InputEndsRun(late, WM_MOUSEMOVE, 0, kKnown, 700, 15));
 
   // Off, not even a movement across the screen ends it.
   AnyInputEnd off;
   SetCursorStart(off, 100, 100);
-  EXPECT_FALSE(InputEndsRun(off, WM_MOUSEMOVE, kKnown, 900, 700));
+  EXPECT_FALSE(InputEndsRun(off, WM_MOUSEMOVE, 0, kKnown, 900, 700));
 }
 
 TEST(RendererRequests, PixelFormatAndDisplayMode) {

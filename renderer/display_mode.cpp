@@ -1,0 +1,3 @@
+#include "display_mode.h"
+
+DisplayModeApi g_display_mode;
