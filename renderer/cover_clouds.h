@@ -24,7 +24,7 @@ struct CoverCloud {
 CoverCloud OpenCoverCloud(HWND window, int width, int height, HDC return_dc, HGLRC return_context);
 
 // Releases the context and the DC, both safe when never had; the context
-// is not current then.
+// must not be current.
 void CloseCoverCloud(CoverCloud& cloud, HWND window);
 
 // Sends the frame into the back buffer of every cover with a context, then

@@ -94,6 +94,10 @@ void DestroyMonitorCovers(MonitorCovers& covers) {
   covers.Windows.clear();
   covers.Places.clear();
   covers.Clouds.clear();
+  // The cloud's context goes next: covers made later are black again.
+  covers.ShowCloud = false;
+  covers.CloudDc = nullptr;
+  covers.CloudContext = nullptr;
   if (covers.ClassRegistered) {
     UnregisterClassA(kCoverClassName, covers.ModuleInstance);
     covers.ClassRegistered = false;

@@ -56,6 +56,7 @@ void UpdateMonitorCovers(MonitorCovers& covers);
 void PlaceMonitorCovers(MonitorCovers& covers, const std::vector<ScreenRect>& wanted);
 
 // Destroys every cover and unregisters the class; safe when none was made.
+// Covers made after it are black until ShowCloudOnCovers is asked again.
 void DestroyMonitorCovers(MonitorCovers& covers);
 
 LRESULT CALLBACK CoverWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

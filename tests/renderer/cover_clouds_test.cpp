@@ -238,6 +238,12 @@ TEST_F(CoverClouds, EveryMonitorGetsThePrimarysFramesInItsOwnFittedView) {
   for (const auto& c : cover_of_context) deleted.push_back("delete " + std::to_string(c.first));
   deleted.insert(deleted.end(), {"current 0", "delete 1"});
   EXPECT_EQ(g_contexts, deleted);
+
+  // Covers made again after the run are black, until asked for the cloud.
+  CreateMonitorCovers(renderer_.covers, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_EQ(renderer_.covers.Clouds.size(), 2u);
+  for (const CoverCloud& cloud : renderer_.covers.Clouds) EXPECT_EQ(cloud.Context, nullptr);
+  DestroyMonitorCovers(renderer_.covers);
 }
 
 // With the switch off, or where a cover cannot have a context, the covers
