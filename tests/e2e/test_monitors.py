@@ -1,8 +1,8 @@
 """A saver run on more than one monitor: the other monitors are covered in
 black, or show the cloud with /EveryMonitor, a click there takes nothing
-from the cloud, and everything shows again after the run. Each layout runs in a session of its own, whose Wine
-sees the heads the stand-in Xinerama (tests/harness/xinerama_stand_in.c)
-gives it on one wide display."""
+from the cloud, and everything shows again after the run. Each layout runs
+in a session of its own, whose Wine sees the heads the stand-in Xinerama
+(tests/harness/xinerama_stand_in.c) gives it on one wide display."""
 
 import os
 import subprocess
