@@ -1,5 +1,8 @@
 """The renderer as the host starts it: full-screen cloud, and the ways it ends."""
 
+import os
+import shutil
+import tempfile
 import time
 import unittest
 
@@ -98,6 +101,34 @@ class SteadySpeedRun(SessionTestCase):
         wait_until(lambda: differing.append(shots[-1].count_differing(self.session.screenshot()))
                    or differing[-1] > 5000, 5, interval=0.1)
         self.assertGreater(differing[-1], 5000, "the cloud does not turn")
+        ended = self.session.hold_key_until("Escape", lambda: self.session.wait_gone(TITLE, timeout=2.0))
+        self.assertTrue(ended, "Escape did not end it")
+        self.wait_exit(process, 5)
+
+
+class RendererInAFolderWithFullWidthQuotes(SessionTestCase):
+    # On a Western code page the narrow command line reads this folder's
+    # name as '" /AnyInputEnds "'.
+    FOLDER = "a\uff02 \uff0fAnyInputEnds \uff02b"
+
+    def test_the_folders_name_turns_no_switch_on(self):
+        parent = tempfile.mkdtemp(prefix="quotes-", dir=self.session.dir)
+        self.addCleanup(shutil.rmtree, parent, True)
+        folder = os.path.join(parent, self.FOLDER)
+        os.mkdir(folder)
+        renderer = shutil.copy(self.session.bin("3D_Zentrope.dll"), folder)
+        process = self.session.start(renderer, env={"LC_ALL": "C.UTF-8"})
+        self.assertIsNotNone(self.session.wait_window(TITLE, timeout=15), "the renderer window did not appear")
+        shots = []
+        wait_until(lambda: shots.append(self.session.screenshot()) or shots[-1].non_black_box(), 10)
+        # A click would end a run that any input ends; this one turns on after it.
+        self.session.xdotool("mousemove", "600", "500", "click", "1")
+        after_click = self.session.screenshot()
+        differing = []
+        wait_until(lambda: differing.append(after_click.count_differing(self.session.screenshot()))
+                   or differing[-1] > 5000, 5, interval=0.1)
+        self.assertIsNone(process.poll(), "the click ended the run")
+        self.assertGreater(differing[-1], 5000, "the cloud does not turn after the click")
         ended = self.session.hold_key_until("Escape", lambda: self.session.wait_gone(TITLE, timeout=2.0))
         self.assertTrue(ended, "Escape did not end it")
         self.wait_exit(process, 5)
