@@ -5,14 +5,18 @@
 // with the plain loop; then the same fast frames in a run that keeps the
 // screen's own mode, the cloud fitted into it. Started in a desktop larger
 // than 1024x768 (bench/run-bench.sh), the kept run shows the cost of its
-// larger viewport and points.
-//   frame_rate_bench [frames]   (default 256, two breathing cycles)
+// larger viewport and points. Where the system has more than one monitor,
+// "monitors" measures instead the frame of a run with black covers beside
+// the frame of one with the cloud on every monitor, taking turns.
+//   frame_rate_bench [frames]            (default 256, two breathing cycles)
+//   frame_rate_bench monitors [frames]
 #include <windows.h>
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "draw_frame.h"
@@ -34,7 +38,7 @@ bool PumpMessages() {
 }
 
 struct FrameTimes {
-  double compute = 0, send = 0, swap = 0;
+  double compute = 0, send = 0, swap = 0;  // swap: the frame shown on every monitor
   std::vector<double> totals;  // of each frame
   AnimationState next;         // where the next frame of this kind goes on
 };
@@ -50,7 +54,8 @@ bool DrawFrames(Renderer& renderer, CloudComputation compute, int frames, FrameT
     SendFrame(renderer.frame, renderer.window.View.PointSize);
     glFinish();  // so that the GL's work is counted as sending, not as swapping
     const double sent = SecondsNow();
-    SwapBuffers(renderer.window.WindowDc);
+    // Sent once more to each monitor that shows the cloud, and swapped.
+    ShowFrame(renderer);
     const double swapped = SecondsNow();
     times.compute += computed - start;
     times.send += sent - computed;
@@ -68,8 +73,8 @@ double MedianSeconds(std::vector<double> totals) {
 
 void Print(const char* name, const FrameTimes& t) {
   const double n = static_cast<double>(t.totals.size());
-  std::printf("%-24s %4d frames  %6.1f frames/s  median %7.3f ms   per frame: %7.3f ms cloud, "
-              "%7.3f ms GL calls, %7.3f ms swap\n",
+  std::printf("%-26s %4d frames  %6.1f frames/s  median %7.3f ms   per frame: %7.3f ms cloud, "
+              "%7.3f ms GL calls, %7.3f ms shown\n",
               name, static_cast<int>(t.totals.size()), n / (t.compute + t.send + t.swap),
               1e3 * MedianSeconds(t.totals), 1e3 * t.compute / n, 1e3 * t.send / n, 1e3 * t.swap / n);
 }
@@ -97,6 +102,7 @@ struct RunFigures {
 // or was closed.
 bool MeasureRun(Renderer& renderer, bool keep_resolution, int frames, RunFigures& run) {
   renderer.window = GlWindow();
+  renderer.options = RendererOptions();
   renderer.options.KeepResolution = keep_resolution;
   if (!OpenRendererWindow(renderer)) {
     std::fprintf(stderr, "the renderer's window could not be opened\n");
@@ -116,15 +122,57 @@ bool MeasureRun(Renderer& renderer, bool keep_resolution, int frames, RunFigures
   return done;
 }
 
+// Fast frames of a run with the cloud on every monitor, or with black
+// covers, as the renderer draws them.
+bool MeasureMonitors(Renderer& renderer, bool every_monitor, int frames, FrameTimes& times) {
+  renderer.window = GlWindow();
+  renderer.options = RendererOptions();
+  renderer.options.EveryMonitor = every_monitor;
+  if (!OpenRendererWindow(renderer)) {
+    std::fprintf(stderr, "the renderer's window could not be opened\n");
+    return false;
+  }
+  FrameTimes warm_up;
+  const bool done = DrawFrames(renderer, ComputeCloudFast, 16, warm_up) &&
+                    DrawFrames(renderer, ComputeCloudFast, frames, times);
+  DestroyMonitorCovers(renderer.covers);
+  DestroyRendererWindow(renderer.window);
+  if (!done) std::fprintf(stderr, "the window was closed during the run\n");
+  return done;
+}
+
+int MeasureEveryMonitor(Renderer& renderer, int frames) {
+  const int monitors = GetSystemMetrics(SM_CMONITORS);
+  FrameTimes covers, every;
+  for (int round = 0; round < 2; ++round) {
+    const int part = round == 0 ? frames / 2 : frames - frames / 2;
+    if (!MeasureMonitors(renderer, false, part, covers) || !MeasureMonitors(renderer, true, part, every)) return 1;
+  }
+  std::printf("renderer frames on %d monitors, switched to 1024x768:\n", monitors);
+  Print("  cloud on the primary", covers);
+  Print("  cloud on every monitor", every);
+  // The goal: the one-monitor frame with its sending and showing done once
+  // more for each other monitor, the cloud computed once.
+  const double n = static_cast<double>(covers.totals.size());
+  const double one = (covers.compute + covers.send + covers.swap) / n;
+  const double goal = (covers.compute + monitors * (covers.send + covers.swap)) / n;
+  std::printf("every-monitor frame / one-monitor frame, medians: %.2f (goal, the cloud sent and shown %d times: "
+              "%.2f)\n",
+              MedianSeconds(every.totals) / MedianSeconds(covers.totals), monitors, goal / one);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int frames = argc > 1 ? std::atoi(argv[1]) : 256;
+  const bool monitors = argc > 1 && std::strcmp(argv[1], "monitors") == 0;
+  const int frames = argc > 1 + monitors ? std::atoi(argv[1 + monitors]) : 256;
   if (frames <= 0) {
-    std::fprintf(stderr, "usage: frame_rate_bench [frames]\n");
+    std::fprintf(stderr, "usage: frame_rate_bench [monitors] [frames]\n");
     return 2;
   }
   Renderer& renderer = g_renderer;
+  if (monitors) return MeasureEveryMonitor(renderer, frames);
   // The screen's own size, before the switched run changes it.
   const int screen_width = GetSystemMetrics(SM_CXSCREEN), screen_height = GetSystemMetrics(SM_CYSCREEN);
   // The two runs take turns, half of the frames each time, so that a change

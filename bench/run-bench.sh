@@ -2,7 +2,8 @@
 # Builds the benchmarks and prints their figures: the cloud of one breathing
 # cycle with the plain loop and each fast path this processor can run, the
 # renderer's frame rate under Wine, switched to 1024x768 and kept at
-# 1920x1080, then the WAV check's walk over files of millions of the
+# 1920x1080, then with black covers and with the cloud on every monitor on
+# two monitors, then the WAV check's walk over files of millions of the
 # smallest chunks.
 #   bash bench/run-bench.sh [frames]   (frames drawn per run, default 256)
 set -euo pipefail
@@ -15,7 +16,8 @@ bash "$repo/scripts/ensure-deps.sh" run
 bash "$repo/scripts/build.sh" "$build" -DZENTROPE_TESTS=OFF
 
 session=$(mktemp -d)
-trap 'zentrope_stop_session "$session"; rm -rf "$session"' EXIT
+monitors=$(mktemp -d)
+trap 'zentrope_stop_session "$session"; zentrope_stop_session "$monitors"; rm -rf "$session" "$monitors"' EXIT
 zentrope_start_session "$session" private 1920x1080x24
 
 cd "$build/bin"
@@ -27,5 +29,10 @@ echo
 # Wine's own desktop can be switched to 1024x768 and back, as a real
 # display can; this screen alone could not.
 wine explorer /desktop=bench,1920x1080 frame_rate_bench.exe "$frames" </dev/null
+echo
+# Two monitors of 1024x768 side by side, through the tests' stand-in
+# Xinerama, in a session of their own.
+(ZENTROPE_MONITORS=1024x768+0+0,1024x768+1024+0 zentrope_start_session "$monitors" private 2048x768x24 &&
+   wine frame_rate_bench.exe monitors "$frames" </dev/null)
 echo
 wine wav_walk_bench.exe </dev/null

@@ -25,6 +25,8 @@ std::vector<MonitorPlace> ListMonitors() {
 static bool RegisterCoverClass(MonitorCovers& covers) {
   if (covers.ClassRegistered) return true;
   WNDCLASSA wc = {};
+  // A GL window keeps its DC for its context.
+  if (covers.ShowCloud) wc.style = CS_OWNDC;
   wc.lpfnWndProc = CoverWndProc;
   wc.hInstance = covers.ModuleInstance;
   // No class cursor: over a cover the cursor stays as hidden as over the cloud.
@@ -45,17 +47,34 @@ static void OpenCoverOrSkip(MonitorCovers& covers, const ScreenRect& place) {
   ShowWindow(window, SW_SHOWNOACTIVATE);
   covers.Windows.push_back(window);
   covers.Places.push_back(place);
+  // Where GL cannot be had the cover stays black.
+  covers.Clouds.push_back(covers.ShowCloud ? OpenCoverCloud(window, place.Right - place.Left,
+                                                            place.Bottom - place.Top, covers.CloudDc,
+                                                            covers.CloudContext)
+                                           : CoverCloud());
+}
+
+static void CloseCover(MonitorCovers& covers, std::size_t i) {
+  CloseCoverCloud(covers.Clouds[i], covers.Windows[i]);
+  DestroyWindow(covers.Windows[i]);
 }
 
 void PlaceMonitorCovers(MonitorCovers& covers, const std::vector<ScreenRect>& wanted) {
   const CoverChange change = PlanCoverChange(covers.Places, wanted);
   // From the back, so the indices still to come stay valid.
   for (auto i = change.Remove.rbegin(); i != change.Remove.rend(); ++i) {
-    DestroyWindow(covers.Windows[*i]);
+    CloseCover(covers, *i);
     covers.Windows.erase(covers.Windows.begin() + *i);
     covers.Places.erase(covers.Places.begin() + *i);
+    covers.Clouds.erase(covers.Clouds.begin() + *i);
   }
   for (const ScreenRect& place : change.Add) OpenCoverOrSkip(covers, place);
+}
+
+void ShowCloudOnCovers(MonitorCovers& covers, HDC cloud_dc, HGLRC cloud_context) {
+  covers.ShowCloud = true;
+  covers.CloudDc = cloud_dc;
+  covers.CloudContext = cloud_context;
 }
 
 void CreateMonitorCovers(MonitorCovers& covers, HINSTANCE instance, HWND input_window) {
@@ -71,9 +90,14 @@ void UpdateMonitorCovers(MonitorCovers& covers) {
 
 void DestroyMonitorCovers(MonitorCovers& covers) {
   covers.Active = false;
-  for (HWND window : covers.Windows) DestroyWindow(window);
+  for (std::size_t i = 0; i < covers.Windows.size(); ++i) CloseCover(covers, i);
   covers.Windows.clear();
   covers.Places.clear();
+  covers.Clouds.clear();
+  // The cloud's context goes next: covers made later are black again.
+  covers.ShowCloud = false;
+  covers.CloudDc = nullptr;
+  covers.CloudContext = nullptr;
   if (covers.ClassRegistered) {
     UnregisterClassA(kCoverClassName, covers.ModuleInstance);
     covers.ClassRegistered = false;

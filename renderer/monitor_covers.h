@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "cover_clouds.h"
 #include "monitor_layout.h"
 
 struct MonitorCovers {
@@ -20,12 +21,29 @@ struct MonitorCovers {
   bool ClassRegistered = false;
   std::vector<HWND> Windows;
   std::vector<ScreenRect> Places;  // Places[i] is where Windows[i] lies
+  // The cloud on every cover in place of black (ShowCloudOnCovers).
+  bool ShowCloud = false;
+  HDC CloudDc = nullptr;  // the cloud's own window's, current again after a cover's
+  HGLRC CloudContext = nullptr;
+  std::vector<CoverCloud> Clouds;  // Clouds[i] draws into Windows[i]; no context while black
 };
 
 extern const char kCoverClassName[];  // "Zentrope_Cover", also the title
 
 // The monitors as the system places them now.
 std::vector<MonitorPlace> ListMonitors();
+
+// Covers made from now on show the cloud, each with a context of its own;
+// cloud_dc and cloud_context are made current again after each.
+void ShowCloudOnCovers(MonitorCovers& covers, HDC cloud_dc, HGLRC cloud_context);
+
+// Sends the frame to every cover that shows the cloud, then shows it there
+// right after the cloud's own window's swap (ShowFrameOnCovers), so that
+// every monitor changes to the same frame at once. False when none shows it.
+inline bool SendFrameToCovers(const MonitorCovers& covers, const CloudFrame& frame) {
+  return SendFrameToCovers(covers.Clouds, frame, covers.CloudDc, covers.CloudContext);
+}
+inline void ShowFrameOnCovers(const MonitorCovers& covers) { SwapCoverBuffers(covers.Clouds); }
 
 // Covers the monitors as they are now; with one monitor nothing is made.
 // The covers hand their input on to input_window, unless it is null.
@@ -38,6 +56,7 @@ void UpdateMonitorCovers(MonitorCovers& covers);
 void PlaceMonitorCovers(MonitorCovers& covers, const std::vector<ScreenRect>& wanted);
 
 // Destroys every cover and unregisters the class; safe when none was made.
+// Covers made after it are black until ShowCloudOnCovers is asked again.
 void DestroyMonitorCovers(MonitorCovers& covers);
 
 LRESULT CALLBACK CoverWndProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -33,7 +33,7 @@ class RendererLoop : public FrameLoopSystem {
   void DrawFrame() override {
     ::DrawFrame(renderer_.animation, renderer_.frame, renderer_.window.View.PointSize);
   }
-  void SwapBuffers() override { ::SwapBuffers(renderer_.window.WindowDc); }
+  void SwapBuffers() override { ShowFrame(renderer_); }
   long long Now() override { return wait_.Now(); }
   void WaitForMessage(long long ticks) override { wait_.Wait(ticks); }
 
@@ -52,6 +52,8 @@ bool SetUpRendererWindow(Renderer& renderer) {
                             renderer.window.FullScreen, renderer.options.KeepResolution))
     return false;
   if (renderer.options.SteadySpeed) WaitForDisplayOnSwap(renderer.window.WindowDc);
+  if (renderer.options.EveryMonitor)
+    ShowCloudOnCovers(renderer.covers, renderer.window.WindowDc, renderer.window.GlContext);
   // The covers hand their mouse input on only where it can end the run.
   CreateMonitorCovers(renderer.covers, renderer.window.ModuleInstance,
                       renderer.input.AnyInput.On ? renderer.window.RendererWindow : nullptr);
@@ -64,6 +66,12 @@ bool OpenRendererWindow(Renderer& renderer) {
   // opengl32 by name finds the module already loaded from the system folder.
   if (!LoadGlApi(g_gl)) return false;
   return SetUpRendererWindow(renderer);
+}
+
+void ShowFrame(Renderer& renderer) {
+  const bool on_covers = renderer.input.WindowActive && SendFrameToCovers(renderer.covers, renderer.frame);
+  SwapBuffers(renderer.window.WindowDc);
+  if (on_covers) ShowFrameOnCovers(renderer.covers);
 }
 
 int RunRenderer(Renderer& renderer) {

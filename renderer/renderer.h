@@ -29,6 +29,10 @@ bool OpenRendererWindow(Renderer& renderer);
 // window and its context, the swap interval with steady speed, the covers.
 bool SetUpRendererWindow(Renderer& renderer);
 
+// Shows the frame just drawn on the primary monitor and, where the covers
+// show the cloud, the same frame on every other one, swapped together.
+void ShowFrame(Renderer& renderer);
+
 // Opens the window, loops over messages and frames, tears down; the result
 // is the exit code.
 int RunRenderer(Renderer& renderer);

@@ -97,6 +97,17 @@ def shoot_wide_run(session, folder):
     shoot_cloud(session, folder, "cloud_wide.png", "960x540")
 
 
+def shoot_two_monitors(session, folder):
+    """The cloud on both monitors of a session whose Wine sees a 1024x768
+    primary and a 1280x1024 monitor beside it: black above and below there."""
+    renderer = session.start(os.path.join(folder, "3D_Zentrope.dll"), "/EveryMonitor")
+    wait_for(session, "Zentrope_VC")
+    time.sleep(2)  # the cloud turns into view, not yet edge on
+    save_png(session, "cloud_two_monitors.png", scale="1152x512")
+    session.hold_key("Escape")
+    renderer.wait(15)
+
+
 def shoot_installer(session, language):
     """Walks the installer's pages with Return, then the uninstaller's."""
     setup = session.start(SETUP)
@@ -154,6 +165,9 @@ def main():
         for name in ("3D_Zentrope.scr", "3D_Zentrope.dll"):
             shutil.copy(os.path.join(STAGE, name), programs)
         shoot_wide_run(session, programs)
+        session.kill_programs()
+    with PrivateSession(size="2304x1024x24", env={"ZENTROPE_MONITORS": "1024x768+0+0,1280x1024+1024+0"}) as session:
+        shoot_two_monitors(session, STAGE)
         session.kill_programs()
 
 

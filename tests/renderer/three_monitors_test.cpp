@@ -58,20 +58,26 @@ LRESULT CALLBACK RecordDestroyed(int code, WPARAM wparam, LPARAM lparam) {
   return CallNextHookEx(nullptr, code, wparam, lparam);
 }
 
+// Black covers, and covers that show the cloud with a context each.
 TEST(ThreeMonitors, ARunDestroysEveryCoverBeforeTheCloudsWindow) {
   ASSERT_EQ(GetSystemMetrics(SM_CMONITORS), 3);
-  std::vector<std::string> destroyed;
-  g_destroyed = &destroyed;
-  const HHOOK hook = SetWindowsHookExA(WH_CBT, RecordDestroyed, nullptr, GetCurrentThreadId());
-  ASSERT_TRUE(hook);
-  const int exit_code = RunRenderer(g_renderer);
-  UnhookWindowsHookEx(hook);
-  EXPECT_EQ(exit_code, 0);
+  for (bool every_monitor : {false, true}) {
+    SCOPED_TRACE(every_monitor ? "the cloud on every monitor" : "black covers");
+    g_renderer = Renderer();
+    g_renderer.options.EveryMonitor = every_monitor;
+    std::vector<std::string> destroyed;
+    g_destroyed = &destroyed;
+    const HHOOK hook = SetWindowsHookExA(WH_CBT, RecordDestroyed, nullptr, GetCurrentThreadId());
+    ASSERT_TRUE(hook);
+    const int exit_code = RunRenderer(g_renderer);
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(exit_code, 0);
 
-  std::vector<std::string> ours;
-  for (const std::string& name : destroyed)
-    if (name == kCoverClassName || name == kRendererClassName) ours.push_back(name);
-  EXPECT_EQ(ours, (std::vector<std::string>{kCoverClassName, kCoverClassName, kRendererClassName}));
+    std::vector<std::string> ours;
+    for (const std::string& name : destroyed)
+      if (name == kCoverClassName || name == kRendererClassName) ours.push_back(name);
+    EXPECT_EQ(ours, (std::vector<std::string>{kCoverClassName, kCoverClassName, kRendererClassName}));
+  }
 }
 
 }  // namespace
