@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     bool playable = false;
     for (int r = 0; r < kRepeats; ++r) {
       const double start = SecondsNow();
-      const auto file = device.OpenSoundFile(path.c_str());
+      const auto file = device.OpenSoundFile(path.c_str()).source;
       playable = file && host::WavHeaderIsPlayable(*file);
       const double seconds = SecondsNow() - start;
       if (seconds < best) best = seconds;
