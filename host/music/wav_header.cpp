@@ -153,15 +153,6 @@ bool ReadRiffHeader(WavSource& file, char (&riff)[kRiffHeaderSize]) {
          std::memcmp(riff, "RIFF", 4) == 0 && std::memcmp(riff + 8, "WAVE", 4) == 0;
 }
 
-}  // namespace
-
-bool BeginsAsWav(WavSource& file) {
-  char riff[kRiffHeaderSize];
-  return ReadRiffHeader(file, riff);
-}
-
-namespace {
-
 // Where the sound of a file lies: the body of its "data" chunk and the size
 // that chunk claims.
 struct SoundChunk {
@@ -171,9 +162,10 @@ struct SoundChunk {
 
 // Walks the chunks after the RIFF header to the first "data" after the first
 // "fmt ", within the player's reach and at most kMaxChunksBeforeSound
-// chunks; nothing when there is none, or when a chunk on the way runs past the end of the file, or when
-// checkFormat and the format's fields are not usable. Any four bytes name a
-// chunk: the player skips every chunk by its size, whatever its name.
+// chunks; nothing when there is none, or when a chunk on the way runs past
+// the end of the file, or when checkFormat and the format's fields are not
+// usable. Any four bytes name a chunk: the player skips every chunk by its
+// size, whatever its name.
 std::optional<SoundChunk> WalkToSound(WavSource& file, bool checkFormat) {
   const uint64_t fileSize = file.Size();
   bool formatSeen = false;
@@ -200,6 +192,11 @@ std::optional<SoundChunk> WalkToSound(WavSource& file, bool checkFormat) {
 }
 
 }  // namespace
+
+bool BeginsAsWav(WavSource& file) {
+  char riff[kRiffHeaderSize];
+  return ReadRiffHeader(file, riff);
+}
 
 bool WavHeaderIsPlayable(WavSource& file) {
   char riff[kRiffHeaderSize];

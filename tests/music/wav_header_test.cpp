@@ -163,6 +163,7 @@ TEST(WavHeader, PlayableOnlyWhenConsistentAndWithinTheFile) {
       {"MP3 at 320 kbit/s", Mp3(40000, 48000), true},
       {"MP3, a frame's bytes just within 32 bits", Mp3(3728270), true},
       {"MP3, a frame's bytes past 32 bits", Mp3(3728271), false},
+      {"MP3, a frame's bytes past 32 bits, wrapped to a usable size", Mp3(3728290), false},
       {"MP3 at 23040 Hz, 20 bytes a second", Mp3(20, 23040), true},
       {"MP3 at 23040 Hz, 19 bytes a second", Mp3(19, 23040), false},
       {"MPEG layer 2 at 22050 Hz, 19 bytes a second", Mp3(19, 22050, 0x50), false},
