@@ -1,7 +1,9 @@
-// How long the WAV check takes to walk to the sound of a file made of the
-// smallest chunks there are: "fmt ", then empty chunks of 8 bytes each, then
-// a short "data", written to a temporary file and read as the host reads it.
-//   wav_walk_bench [millions of chunks...]   (default 1 10 100)
+// How long the WAV check takes over a file made of the smallest chunks there
+// are: "fmt ", then empty chunks of 8 bytes each, then a short "data",
+// written to a temporary file and read as the host reads it. The most a
+// playable file may have (65,535 after "fmt ") is the longest walk; a file of
+// more is refused once the walk has passed that many, however large it is.
+//   wav_walk_bench [chunks...]   (default 65535 65536 1000000 10000000 100000000)
 #include <windows.h>
 
 #include <cstdint>
@@ -54,32 +56,31 @@ bool WriteTinyChunks(const std::string& path, uint64_t chunks) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<uint64_t> millions;
-  for (int i = 1; i < argc; ++i) millions.push_back(std::strtoull(argv[i], nullptr, 10));
-  if (millions.empty()) millions = {1, 10, 100};
+  std::vector<uint64_t> counts;
+  for (int i = 1; i < argc; ++i) counts.push_back(std::strtoull(argv[i], nullptr, 10));
+  if (counts.empty()) counts = {65535, 65536, 1000000, 10000000, 100000000};
 
   char folder[MAX_PATH] = {};
   if (GetTempPathA(MAX_PATH, folder) == 0) return 1;
   const std::string path = std::string(folder) + "zentrope-wav-walk-bench.wav";
   host::WinmmMultimedia device;
   std::printf("WAV check over files of 8-byte chunks (best of %d, file in the page cache)\n", kRepeats);
-  for (const uint64_t m : millions) {
-    const uint64_t chunks = m * 1000000;
+  for (const uint64_t chunks : counts) {
     if (!WriteTinyChunks(path, chunks)) {
-      std::printf("%6llu M chunks: cannot write the file\n", static_cast<unsigned long long>(m));
+      std::printf("%10llu chunks: cannot write the file\n", static_cast<unsigned long long>(chunks));
       continue;
     }
     double best = 1e9;
     bool playable = false;
     for (int r = 0; r < kRepeats; ++r) {
       const double start = SecondsNow();
-      const auto file = device.OpenSoundFile(path.c_str());
+      const auto file = device.OpenSoundFile(path.c_str()).source;
       playable = file && host::WavHeaderIsPlayable(*file);
       const double seconds = SecondsNow() - start;
       if (seconds < best) best = seconds;
     }
-    std::printf("%6llu M chunks, %7.1f MB: %8.3f s, %6.1f ns a chunk, %s\n", static_cast<unsigned long long>(m),
-                8.0 * chunks / 1e6, best, best * 1e9 / chunks, playable ? "playable" : "NOT playable");
+    std::printf("%10llu chunks, %7.1f MB: %8.4f s, %s\n", static_cast<unsigned long long>(chunks),
+                8.0 * chunks / 1e6, best, playable ? "playable" : "NOT playable");
   }
   DeleteFileA(path.c_str());
   return 0;

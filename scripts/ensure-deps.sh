@@ -12,7 +12,7 @@ run_packages=(
   zip nsis fonts-wine
 )
 # gcc and the 32-bit C library build the stand-in Xinerama of the monitor tests.
-test_packages=(googletest xdotool x11-apps python3 lame sox fonts-ipafont-gothic gcc libc6:i386)
+test_packages=(googletest xdotool x11-apps python3 lame sox ffmpeg fonts-ipafont-gothic gcc libc6:i386)
 
 packages=("${run_packages[@]}")
 [ "$want" = test ] && packages+=("${test_packages[@]}")

@@ -12,6 +12,15 @@
 
 namespace host {
 
+// A sound file opened to be read before the player gets it. While it stays
+// open no other program can open it for writing, so the player gets the file
+// that was read.
+struct SoundFile {
+  std::unique_ptr<WavSource> source;  // null when the file could not be opened
+  // It could not be opened because another program has it open for writing.
+  bool beingWritten = false;
+};
+
 class Multimedia {
  public:
   virtual ~Multimedia() = default;
@@ -26,9 +35,8 @@ class Multimedia {
   // waveOutGetNumDevs.
   virtual uint32_t WaveOutDeviceCount() = 0;
   // The file the sound-playing call or the MPEGVideo device would open by
-  // that name, to be read before the player gets it; null when it cannot be
-  // opened.
-  virtual std::unique_ptr<WavSource> OpenSoundFile(const char* path) = 0;
+  // that name, shared for reading only.
+  virtual SoundFile OpenSoundFile(const char* path) = 0;
 };
 
 }  // namespace host

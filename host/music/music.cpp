@@ -175,19 +175,21 @@ void Zentrope_BGM::Mp3Start() {
   // path holds that character, so such a setting plays nothing.
   if (bgm_file_.find(L'"') != std::wstring::npos) return;
   const std::string file = rt::ToAnsi(bgm_file_);
-  if (!Mp3FileIsSafe(file)) return;
+  SoundFile sound = device_.OpenSoundFile(file.c_str());
+  if (!Mp3FileIsSafe(sound)) return;
   std::string open = "open \"" + file + "\" type MPEGVideo Alias MP3Play";
   if (video_parent_ != 0) open += " style child parent " + std::to_string(video_parent_);
   if (device_.MciSendString(open.c_str(), nullptr, 0) != 0) return;
+  held_file_ = std::move(sound.source);
   MciSendIgnoringResult("play MP3Play");
 }
 
-// The MPEGVideo device plays WAV data, whatever the file's name, through the
-// same player as the sound-playing call, and breaks on the same headers. A
-// file that cannot be read here is left to the device to refuse.
-bool Zentrope_BGM::Mp3FileIsSafe(const std::string& file) {
-  const std::unique_ptr<WavSource> sound = device_.OpenSoundFile(file.c_str());
-  return !sound || !BeginsAsWav(*sound) || WavHeaderIsPlayable(*sound);
+// The MPEGVideo device plays WAV data too, whatever the file's name (see
+// WavIsSafeForMpegDevice). A file that cannot be read here for another
+// reason is left to the device to refuse.
+bool Zentrope_BGM::Mp3FileIsSafe(SoundFile& sound) {
+  if (!sound.source) return !sound.beingWritten;
+  return !BeginsAsWav(*sound.source) || WavIsSafeForMpegDevice(*sound.source);
 }
 
 bool Zentrope_BGM::Mp3IsPlaying() {
@@ -207,17 +209,22 @@ void Zentrope_BGM::Mp3Watch() {
 void Zentrope_BGM::Mp3Stop() {
   MciSendIgnoringResult("stop MP3Play");
   MciSendIgnoringResult("close MP3Play");
+  held_file_.reset();
 }
 
 void Zentrope_BGM::WavStart() {
   if (device_.WaveOutDeviceCount() == 0) return;
   const std::string file = rt::ToAnsi(bgm_file_);
-  const std::unique_ptr<WavSource> sound = device_.OpenSoundFile(file.c_str());
-  if (!sound || !WavHeaderIsPlayable(*sound)) return;
+  SoundFile sound = device_.OpenSoundFile(file.c_str());
+  if (!sound.source || !WavHeaderIsPlayable(*sound.source)) return;
+  held_file_ = std::move(sound.source);
   // Returns at once; the sound repeats until WavStop.
   device_.PlayWaveSound(file.c_str(), kWavLoopFlags);
 }
 
-void Zentrope_BGM::WavStop() { device_.PlayWaveSound(nullptr, 0); }
+void Zentrope_BGM::WavStop() {
+  device_.PlayWaveSound(nullptr, 0);
+  held_file_.reset();
+}
 
 }  // namespace host

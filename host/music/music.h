@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "multimedia.h"
@@ -45,8 +46,8 @@ class Zentrope_BGM {
   // of, as a handle value; 0 (the default) leaves the device its own window.
   void SetVideoParent(uintptr_t window) { video_parent_ = window; }
 
-  // Opens and plays the file, unless it holds WAV data the player cannot
-  // take (see WavStart). A file that holds video gets a window of the
+  // Opens and plays the file, unless it holds WAV data the device cannot
+  // take or another program has it open for writing. A file that holds video gets a window of the
   // device's own, which must never show or take the keyboard from the
   // renderer: it is opened as a child of the video parent.
   void Mp3Start();
@@ -56,8 +57,9 @@ class Zentrope_BGM {
   void Mp3Stop();
   bool Mp3IsPlaying();
 
-  // Loops the file, unless there is no wave device or its header is not one
-  // the player can safely be given.
+  // Loops the file, unless there is no wave device, its header is not one
+  // the player can safely be given, or another program has it open for
+  // writing.
   void WavStart();
   void WavStop();
 
@@ -66,8 +68,9 @@ class Zentrope_BGM {
   void MciSendIgnoringResult(const std::string& command);
   // The body of a CD-watch tick; false when the watch must stop.
   bool KeepCdPlaying();
-  // False for a file in WAV form whose header the player cannot take.
-  bool Mp3FileIsSafe(const std::string& file);
+  // False for a file in WAV form whose header the device cannot take, or
+  // one that another program is writing.
+  bool Mp3FileIsSafe(SoundFile& sound);
 
   Multimedia& device_;
   const int16_t& bgm_repeat_;
@@ -82,6 +85,9 @@ class Zentrope_BGM {
   std::array<char, 512> mci_reply_buffer_{};
   std::array<char, 256> mci_error_buffer_{};
   std::wstring mci_last_reply_;
+  // The music file as it was checked, held open from the start of the music
+  // to its stop so that nobody can rewrite it under the player.
+  std::unique_ptr<WavSource> held_file_;
 };
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 namespace host {
 
@@ -26,6 +27,10 @@ constexpr uint32_t kChunkHeaderSize = 8;
 // The player reads and seeks in signed 32 bits: nothing it is to play may
 // lie at or beyond 2 GB, and the walk does not look further.
 constexpr uint64_t kPlayerReach = uint64_t{1} << 31;
+// No real file has more than a few dozen chunks before its sound; a file of
+// millions of tiny chunks (or of zeros, which read as empty chunks) would
+// keep the walk, and the player after it, busy for seconds.
+constexpr uint32_t kMaxChunksBeforeSound = 65536;
 // As many as the extensible format has speaker positions; far more than
 // that crash or hang the player.
 constexpr uint16_t kMaxChannels = 18;
@@ -46,12 +51,6 @@ uint16_t Read16(const char* bytes) {
 
 uint32_t Read32(const char* bytes) {
   return static_cast<uint32_t>(Read16(bytes)) | static_cast<uint32_t>(Read16(bytes + 2)) << 16;
-}
-
-// A RIFF chunk id is four printable ASCII characters. Anything else is no
-// chunk header: zeros, or bytes of sound the walk has strayed into.
-bool IsChunkId(const char* id) {
-  return std::all_of(id, id + 4, [](char c) { return c >= 0x20 && c <= 0x7E; });
 }
 
 // The fields of a "fmt " chunk, as the player reads them.
@@ -95,18 +94,21 @@ uint16_t CarriedTag(const WavFormat& f) {
   return f.subFormatKnown ? f.subFormatTag : kPcmTag;
 }
 
-// PCM and float samples have a size of their own, so their fields must add
-// up as for PCM; of a compressed format 0 bits is the usual value.
+// PCM and float samples have a size of their own, so a block must be one
+// whole frame of them; of a compressed format 0 bits is the usual value.
 bool SampleSizeIsFixed(const WavFormat& f) {
   const uint16_t tag = CarriedTag(f);
   return tag == kPcmTag || tag == kFloatTag;
 }
 
+// The player sizes plain PCM by its byte rate and block align both, so they
+// must agree; of float and the extensible form it goes by the block align,
+// and common tools write byte rates that are off.
 bool FixedSizeFieldsAddUp(const WavFormat& f) {
   if (f.bitsPerSample == 0) return false;
   const uint32_t bytesPerSample = (f.bitsPerSample + 7u) / 8u;
-  return f.blockAlign == uint32_t{f.channels} * bytesPerSample &&
-         f.byteRate == uint64_t{f.rate} * f.blockAlign;
+  if (f.blockAlign != uint32_t{f.channels} * bytesPerSample) return false;
+  return f.tag != kPcmTag || f.byteRate == uint64_t{f.rate} * f.blockAlign;
 }
 
 // The ADPCM decoders take the samples in a block from the format's
@@ -151,6 +153,44 @@ bool ReadRiffHeader(WavSource& file, char (&riff)[kRiffHeaderSize]) {
          std::memcmp(riff, "RIFF", 4) == 0 && std::memcmp(riff + 8, "WAVE", 4) == 0;
 }
 
+// Where the sound of a file lies: the body of its "data" chunk and the size
+// that chunk claims.
+struct SoundChunk {
+  uint64_t body;
+  uint32_t size;
+};
+
+// Walks the chunks after the RIFF header to the first "data" after the first
+// "fmt ", within the player's reach and at most kMaxChunksBeforeSound
+// chunks; nothing when there is none, or when a chunk on the way runs past
+// the end of the file, or when checkFormat and the format's fields are not
+// usable. Any four bytes name a chunk: the player skips every chunk by its
+// size, whatever its name.
+std::optional<SoundChunk> WalkToSound(WavSource& file, bool checkFormat) {
+  const uint64_t fileSize = file.Size();
+  bool formatSeen = false;
+  uint64_t at = kRiffHeaderSize;  // 64 bits: no chunk size can wrap the walk around
+  for (uint32_t walked = 0; walked <= kMaxChunksBeforeSound; ++walked) {
+    if (at + kChunkHeaderSize > fileSize || at + kChunkHeaderSize >= kPlayerReach) return std::nullopt;
+    char header[kChunkHeaderSize];
+    if (!file.ReadAt(at, header, kChunkHeaderSize)) return std::nullopt;
+    const uint32_t size = Read32(header + 4);
+    const uint64_t body = at + kChunkHeaderSize;
+    if (formatSeen && std::memcmp(header, "data", 4) == 0) return SoundChunk{body, size};
+    if (!formatSeen && std::memcmp(header, "fmt ", 4) == 0) {
+      if (size < kFmtFieldsSize || body + size > fileSize) return std::nullopt;
+      if (checkFormat && !FormatChunkIsConsistent(file, body, size)) return std::nullopt;
+      formatSeen = true;
+    }
+    // Chunks are padded to an even size. One that runs past the end of the
+    // file leaves no chunk after it to find.
+    const uint64_t next = body + size + (size & 1u);
+    if (next > fileSize) return std::nullopt;
+    at = next;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool BeginsAsWav(WavSource& file) {
@@ -159,38 +199,25 @@ bool BeginsAsWav(WavSource& file) {
 }
 
 bool WavHeaderIsPlayable(WavSource& file) {
-  const uint64_t fileSize = file.Size();
   char riff[kRiffHeaderSize];
   if (!ReadRiffHeader(file, riff)) return false;
   // The player works out where the RIFF chunk ends in 32 bits.
   if (Read32(riff + 4) > UINT32_MAX - kChunkHeaderSize) return false;
+  const std::optional<SoundChunk> sound = WalkToSound(file, true);
+  // A last chunk cut short plays up to the end of the file (a download cut
+  // short). An empty one has nothing to hear, and the player loops on it for
+  // ever; one that claims 2 GB or more is past the player's reach.
+  return sound && sound->size != 0 && sound->size < kPlayerReach;
+}
 
-  // Every step moves on by at least a chunk header, so the walk ends within
-  // an eighth of 2 GB in steps, however small the chunks.
-  bool formatSeen = false;
-  uint64_t at = kRiffHeaderSize;  // 64 bits: no chunk size can wrap the walk around
-  while (at + kChunkHeaderSize <= fileSize && at + kChunkHeaderSize < kPlayerReach) {
-    char header[kChunkHeaderSize];
-    if (!file.ReadAt(at, header, kChunkHeaderSize) || !IsChunkId(header)) return false;
-    const uint32_t size = Read32(header + 4);
-    const uint64_t body = at + kChunkHeaderSize;
-    if (formatSeen && std::memcmp(header, "data", 4) == 0) {
-      // A last chunk cut short plays up to the end of the file. An empty one
-      // has nothing to hear, and the player loops on it for ever.
-      return size != 0 && size <= fileSize && size < kPlayerReach;
-    }
-    if (!formatSeen && std::memcmp(header, "fmt ", 4) == 0) {
-      if (size < kFmtFieldsSize || body + size > fileSize) return false;
-      if (!FormatChunkIsConsistent(file, body, size)) return false;
-      formatSeen = true;
-    }
-    // Chunks are padded to an even size. One that runs past the end of the
-    // file leaves no chunk after it to find.
-    const uint64_t next = body + size + (size & 1u);
-    if (next > fileSize) return false;
-    at = next;
-  }
-  return false;
+bool WavIsSafeForMpegDevice(WavSource& file) {
+  if (!BeginsAsWav(file)) return false;
+  const std::optional<SoundChunk> sound = WalkToSound(file, false);
+  if (!sound) return false;
+  // The device takes streamed sizes (0 or all ones) and odd fields, and plays
+  // what the file holds; it breaks only on sound held at or past 2 GB.
+  const uint64_t held = std::min<uint64_t>(sound->size, file.Size() - sound->body);
+  return sound->body + held <= kPlayerReach;
 }
 
 }  // namespace host

@@ -108,17 +108,23 @@ class BufferedFile : public WavSource {
 }  // namespace
 
 // By the ANSI name, as the player gets it: a wide name could reach another
-// file where the code page folds a character.
-std::unique_ptr<WavSource> WinmmMultimedia::OpenSoundFile(const char* path) {
-  const HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return nullptr;
+// file where the code page folds a character. Shared for reading only: the
+// players open it so too, and no writer can change it while it is held.
+SoundFile WinmmMultimedia::OpenSoundFile(const char* path) {
+  SoundFile opened;
+  const HANDLE file =
+      CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    opened.beingWritten = GetLastError() == ERROR_SHARING_VIOLATION;
+    return opened;
+  }
   LARGE_INTEGER size = {};
   if (!GetFileSizeEx(file, &size)) {
     CloseHandle(file);
-    return nullptr;
+    return opened;
   }
-  return std::make_unique<BufferedFile>(file, static_cast<uint64_t>(size.QuadPart));
+  opened.source = std::make_unique<BufferedFile>(file, static_cast<uint64_t>(size.QuadPart));
+  return opened;
 }
 
 }  // namespace host

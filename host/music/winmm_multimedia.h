@@ -23,7 +23,7 @@ class WinmmMultimedia : public Multimedia {
   bool MciGetErrorString(int32_t code, char* text, uint32_t textLength) override;
   bool PlayWaveSound(const char* sound, uint32_t flags) override;
   uint32_t WaveOutDeviceCount() override;
-  std::unique_ptr<WavSource> OpenSoundFile(const char* path) override;
+  SoundFile OpenSoundFile(const char* path) override;
 
  private:
   struct Calls;

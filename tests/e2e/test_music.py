@@ -92,6 +92,16 @@ GB = 1 << 30
 PCM_MONO = struct.pack("<HHIIHH", 1, 1, 22050, 44100, 2, 16)
 
 
+def sound_past_2_gb():
+    """(size, pieces) of a sparse WAV whose 0.25 s of sound follows 2 GB of
+    "JUNK"."""
+    junk = 2 * GB + 4096
+    start = riff_wave(PCM_MONO, 0)[:36]  # RIFF, WAVE, "fmt "
+    return (36 + 8 + junk + 8 + 22050,
+            ((0, start + b"JUNK" + struct.pack("<I", junk)),
+             (36 + 8 + junk, b"data" + struct.pack("<I", 22050) + tone_samples(0.25))))
+
+
 def uncompressed_avi(width=16, height=16, frames=10, fps=5):
     """A few frames of uncompressed video with no sound: the smallest file
     for which the MPEGVideo device makes a video window."""
@@ -242,8 +252,47 @@ CANNOT_PLAY = {
     "audio_cd_and_no_drive": (1, ""),
 }
 
+# Files whose header would crash or hang the player, by the name of the test
+# of each (MusicRun.silent). Files of gigabytes are made as sparse files when
+# their test runs (MusicRun.SPARSE).
+SILENT = {
+    "ms_adpcm_without_samples_per_block": ("adpcm-no-block.wav",),
+    "mp3_in_a_wav_of_1_byte_a_second": ("mp3-1-byte-a-second.wav",),
+    "float_in_blocks_smaller_than_a_frame": ("float-align-1.wav",),
+    "wav_of_2_gb_of_sound": ("data-2g.wav",),
+    "wav_whose_sound_lies_past_2_gb": ("data-past-2g.wav",),
+    # The host looks at the file right after starting the renderer, so it is
+    # looking by the time Escape comes; a walk of seconds would keep it past
+    # end_run's bound.
+    "wav_of_zeros_after_its_format": ("zeros.wav",),
+    # The MPEGVideo device plays WAV data too, and crashed on this one.
+    "wav_data_past_2_gb_named_mp3": ("data-past-2g.mp3",),
+}
+
+# The music files that play (MusicRun.plays), by the name of the test of
+# each: the file and the seconds within which it must be heard.
+# NOTE: GStreamer first builds its registry in the fresh HOME, so the MPEG
+# device's first sound comes late.
+PLAYS = {
+    # More metadata before the sound than a fixed look at the file's start
+    # would take in.
+    "wav_with_large_metadata_before_its_format": ("list100k.wav", 5),
+    "wav_of_just_under_2_gb_of_sound": ("data-2g-less-1.wav", 5),
+    "mp3_in_a_wav_named_mp3": ("mp3-in-wav.mp3", 20),
+    "wav_cut_short": ("cut-short.wav", 5),
+    "wav_with_chunks_of_any_name": ("any-chunk-ids.wav", 5),
+    "float_wav_of_half_its_byte_rate": ("float-half-byte-rate.wav", 5),
+    "extensible_wav_of_a_byte_rate_off_by_2": ("extensible-byte-rate-off.wav", 5),
+    # ffmpeg writes a byte rate of 0 for it.
+    "mp3_in_a_wav_of_variable_rate_named_mp3": ("mp3-variable-in-wav.mp3", 20),
+    # Written to a pipe: sizes 0xFFFFFFFF.
+    "streamed_wav_named_mp3": ("streamed.mp3", 20),
+}
+
 
 @tests_of_cases(CANNOT_PLAY, "cannot_play")
+@tests_of_cases(SILENT, "silent")
+@tests_of_cases(PLAYS, "plays")
 class MusicRun(SessionTestCase):
     @classmethod
     def setUpClass(cls):
@@ -307,15 +356,53 @@ class MusicRun(SessionTestCase):
             f.write(b"RIFF\xff\xff\x00\x00WAVEfmt " + noise)
         with open(path("damaged.mp3"), "wb") as f:
             f.write(noise)
+        # A download cut short: the "data" chunk claims more than the file
+        # holds.
+        whole = open(files["tone.wav"], "rb").read()
+        with open(path("cut-short.wav"), "wb") as f:
+            f.write(whole[:len(whole) * 2 // 3])
+        # A zero-filled gap and a chunk whose name is not ASCII between the
+        # format and the sound.
+        fmt_end = 12 + 8 + 16
+        tagged = whole[12:fmt_end] + b"\0" * 64 + b"\xa9nam" + struct.pack("<I", 4) + b"Tone" + whole[fmt_end:]
+        with open(path("any-chunk-ids.wav"), "wb") as f:
+            f.write(b"RIFF" + struct.pack("<I", 4 + len(tagged)) + b"WAVE" + tagged)
+        loud_float = (struct.pack("<f", 0.5) * 25 + struct.pack("<f", -0.5) * 25) * 441
+        write_wav(path("float-half-byte-rate.wav"), struct.pack("<HHIIHH", 3, 2, 22050, 22050 * 4, 8, 32),
+                  loud_float)
+        # NOTE: Wine here plays no 24-bit sound through the sound call, whatever
+        # its header; 16 bits in the extensible form it plays.
+        loud_16 = (struct.pack("<h", 16000) * 2 * 25 + struct.pack("<h", -16000) * 2 * 25) * 441
+        write_wav(path("extensible-byte-rate-off.wav"),
+                  struct.pack("<HHIIHHHHIH14s", 0xFFFE, 2, 22050, 22050 * 4 - 2, 4, 16, 22, 16, 3, 1,
+                              b"\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71"), loud_16)
+        ffmpeg = ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-i", files["tone-for-mp3.wav"]]
+        subprocess.run([*ffmpeg, "-c:a", "libmp3lame", "-q:a", "4", "-f", "wav", path("mp3-variable-in-wav.mp3")],
+                       check=True, timeout=60)
+        streamed = subprocess.run([*ffmpeg, "-f", "wav", "-"], check=True, timeout=60, capture_output=True).stdout
+        with open(path("streamed.mp3"), "wb") as f:
+            f.write(streamed)
         return files
 
-    def sparse_music(self, name, size, *pieces):
-        """A file of the music folder of gigabytes, made as a sparse file."""
-        target = os.path.join(os.path.dirname(self.files["tone.wav"]), name)
-        if not sparse_file(target, size, *pieces):
-            self.skipTest("the test folder's file system keeps no sparse files")
-        self.files[name] = target
-        return name
+    # Files of gigabytes, by name: (size, (offset, bytes) pieces), every
+    # other byte 0.
+    SPARSE = {
+        "data-2g.wav": (44 + 0x80000000, ((0, riff_wave(PCM_MONO, 0x80000000, tone_samples(0.5))),)),
+        "data-2g-less-1.wav": (44 + 0x7FFFFFFF, ((0, riff_wave(PCM_MONO, 0x7FFFFFFF, tone_samples(0.5))),)),
+        "zeros.wav": (4 * GB + GB // 2, ((0, riff_wave(PCM_MONO, 0)[:36]),)),
+    }
+
+    SPARSE["data-past-2g.wav"] = SPARSE["data-past-2g.mp3"] = sound_past_2_gb()
+
+    def music_path(self, name):
+        """The path of a file of the music folder; one of SPARSE is made now."""
+        if name not in self.files and name in self.SPARSE:
+            target = os.path.join(os.path.dirname(self.files["tone.wav"]), name)
+            size, pieces = self.SPARSE[name]
+            if not sparse_file(target, size, *pieces):
+                self.skipTest("the test folder's file system keeps no sparse files")
+            self.files[name] = target
+        return self.files[name]
 
     def saver_run(self, kind, music=""):
         """Starts a saver run of copies of the programs with these settings;
@@ -323,7 +410,7 @@ class MusicRun(SessionTestCase):
         folder = tempfile.mkdtemp(dir=self.dir)
         for name in PROGRAMS:
             shutil.copy(self.session.bin(name), folder)
-        file = windows_path(self.files[music]) if music else ""
+        file = windows_path(self.music_path(music)) if music else ""
         with open(os.path.join(folder, "3D_Zentrope.ini"), "wb") as f:
             f.write(f"[Section]\r\nBGM区分={kind}\r\nBGMﾘﾋﾟｰﾄ=0\r\nBGMﾌｧｲﾙ={file}\r\n".encode("cp932"))
         capture = AudioCapture(self.home, os.path.join(folder, "capture.wav"))
@@ -367,11 +454,6 @@ class MusicRun(SessionTestCase):
         self.assertGreater(capture.loud_seconds(), 3 * WAV_SECONDS)
         self.assert_stopped_with_host(capture, ended)
 
-    def test_wav_with_large_metadata_before_its_format_plays(self):
-        host, capture = self.saver_run(2, "list100k.wav")
-        self.assertIsNotNone(capture.first_loud(5), "the WAV file was not heard")
-        self.end_run(host, capture)
-
     def test_mp3_starts_again_within_a_second_of_each_end(self):
         host, capture = self.saver_run(2, "tone.mp3")
         first = capture.first_loud(10)
@@ -395,59 +477,59 @@ class MusicRun(SessionTestCase):
         self.end_run(host, capture)
         self.assertEqual(capture.loud, [])
 
-    def assert_silent_run(self, music):
+    def silent(self, music):
         """A run of a file that cannot play: Escape ends the renderer, the
         host ends normally, and nothing was heard."""
         host, capture = self.saver_run(2, music)
         self.end_run(host, capture)
         self.assertEqual(capture.loud, [])
 
-    def test_ms_adpcm_without_samples_per_block_is_silent(self):
-        self.assert_silent_run("adpcm-no-block.wav")
-
-    def test_mp3_in_a_wav_of_1_byte_a_second_is_silent(self):
-        self.assert_silent_run("mp3-1-byte-a-second.wav")
-
-    def test_float_in_blocks_smaller_than_a_frame_is_silent(self):
-        self.assert_silent_run("float-align-1.wav")
-
-    def test_a_wav_of_2_gb_of_sound_is_silent(self):
-        self.assert_silent_run(self.sparse_music("data-2g.wav", 44 + 0x80000000,
-                                                 (0, riff_wave(PCM_MONO, 0x80000000, tone_samples(0.5)))))
-
-    def sound_past_2_gb(self, name):
-        """A WAV whose 0.25 s of sound follows 2 GB of "JUNK"."""
-        junk = 2 * GB + 4096
-        start = riff_wave(PCM_MONO, 0)[:36]  # RIFF, WAVE, "fmt "
-        return self.sparse_music(name, 36 + 8 + junk + 8 + 22050,
-                                 (0, start + b"JUNK" + struct.pack("<I", junk)),
-                                 (36 + 8 + junk, b"data" + struct.pack("<I", 22050) + tone_samples(0.25)))
-
-    def test_a_wav_whose_sound_lies_past_2_gb_is_silent(self):
-        self.assert_silent_run(self.sound_past_2_gb("data-past-2g.wav"))
-
-    def test_a_wav_of_just_under_2_gb_of_sound_plays(self):
-        music = self.sparse_music("data-2g-less-1.wav", 44 + 0x7FFFFFFF,
-                                  (0, riff_wave(PCM_MONO, 0x7FFFFFFF, tone_samples(0.5))))
+    def plays(self, music, seconds):
+        """A file that plays: heard within seconds, and the run ends as any
+        run does."""
         host, capture = self.saver_run(2, music)
-        self.assertIsNotNone(capture.first_loud(5), "the WAV file was not heard")
+        self.assertIsNotNone(capture.first_loud(seconds), "the music file was not heard")
         self.end_run(host, capture)
 
-    def test_a_wav_of_zeros_after_its_format_does_not_outlive_the_run(self):
-        # The host looks at the file right after starting the renderer, so it
-        # is looking by the time Escape comes; a walk of seconds would keep it
-        # past end_run's bound.
-        self.assert_silent_run(self.sparse_music("zeros.wav", 4 * GB + GB // 2,
-                                                 (0, riff_wave(PCM_MONO, 0)[:36])))
+    def copy_of(self, source, name):
+        """A copy of a file of the music folder under another name."""
+        target = os.path.join(os.path.dirname(self.files[source]), name)
+        shutil.copy(self.files[source], target)
+        self.files[name] = target
+        return target
 
-    def test_wav_data_past_2_gb_named_mp3_is_silent(self):
-        # The MPEGVideo device plays WAV data too, and crashed on this one.
-        self.assert_silent_run(self.sound_past_2_gb("data-past-2g.mp3"))
+    def test_a_wav_that_another_program_writes_is_silent(self):
+        # NOTE: under Wine a Linux writer's opens are not held to the sharing
+        # rules; a Windows program's are.
+        path = self.copy_of("tone.wav", "written.wav")
+        marker = path + ".held"
+        writer = self.session.start(self.session.bin("file_writer.exe"), "hold", windows_path(path),
+                                    windows_path(marker))
+        self.addCleanup(writer.wait)
+        self.addCleanup(writer.kill)
+        self.assertTrue(wait_until(lambda: os.path.exists(marker), 20), "the writer did not open the file")
+        self.cannot_play(2, "written.wav")
 
-    def test_an_mp3_in_a_wav_named_mp3_plays(self):
-        host, capture = self.saver_run(2, "mp3-in-wav.mp3")
-        # GStreamer first builds its registry in the fresh HOME.
-        self.assertIsNotNone(capture.first_loud(20), "the MP3 file was not heard")
+    def test_a_wav_rewritten_by_turns_as_the_run_starts_never_crashes_the_host(self):
+        # Another program writes a bad format (a block align of 0, 7 bits) and
+        # the good one by turns, opening the file anew each time, while the
+        # run starts: the host finds it being written and stays silent, or
+        # finds it bad, or holds it as it found it. Checked by name and
+        # opened again by the player, it crashed in about one run in four.
+        path = self.copy_of("tone.wav", "flipped.wav")
+        stop = path + ".stop"
+        flipper = subprocess.Popen(["wine", self.session.bin("file_writer.exe"), "flip", windows_path(path), "32",
+                                    "00000700", "02001000", windows_path(stop)],
+                                   env=self.session.env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+        self.addCleanup(flipper.wait)
+        self.addCleanup(flipper.kill)
+        # The host has started the music by the time the renderer's window
+        # shows; the player's crash came at its first buffers.
+        host, capture = self.saver_run(2, "flipped.wav")
+        self.assertIsNone(host.poll(), "the host ended during the run")
+        open(stop, "w").close()
+        writes, _ = flipper.communicate(timeout=30)
+        self.assertIn("writes=", writes)
         self.end_run(host, capture)
 
     def test_a_video_named_mp3_shows_nothing_and_leaves_the_keyboard_to_the_renderer(self):

@@ -266,26 +266,45 @@ TEST(Mp3, StartOpensQuotedPathAndPlays) {
   }
 }
 
-// The MPEGVideo device plays WAV data through the system's player whatever
-// the file's name: a file that begins as a WAV gets the WAV check first.
+// The MPEGVideo device plays WAV data whatever the file's name, and takes
+// more than the system's sound call: a file that begins as a WAV is refused
+// only for what breaks the device.
 TEST(Mp3, AFileInWavFormIsCheckedBeforeItIsOpened) {
   using W = WavFixture;
   const std::string open = "open \"C:\\m.mp3\" type MPEGVideo Alias MP3Play";
+  auto mp3InWav = [](uint32_t byteRate) {
+    W w;
+    w.tag = 0x55, w.bitsPerSample = 0, w.blockAlign = 1, w.byteRate = byteRate;
+    return w.Bytes();
+  };
   const struct {
     const char* name;
     std::optional<std::string> file;
     bool opened;
   } cases[] = {
       {"an MP3", std::string("ID3\x03\0\0\0\0\0\0\xff\xfb\x90\x64", 14), true},
-      {"an MP3 in a WAV", [] { W w; w.tag = 0x55, w.bitsPerSample = 0, w.blockAlign = 1, w.byteRate = 16000;
-                               return w.Bytes(); }(), true},
+      {"an MP3 in a WAV", mp3InWav(16000), true},
       {"a good WAV", W().Bytes(), true},
       {"a video", "RIFF" + W::Le32(4) + "AVI ", true},
       {"no such file", std::nullopt, true},  // the device refuses it on its own
-      {"WAV data of 0x80000000 bytes", [] { W w; w.dataSize = 0x80000000; return w.Bytes(); }(), false},
-      {"an MP3 in a WAV of 1 byte a second",
-       [] { W w; w.tag = 0x55, w.bitsPerSample = 0, w.blockAlign = 1, w.byteRate = 1; return w.Bytes(); }(), false},
+      {"an MP3 in a WAV of variable rate, byte rate 0", mp3InWav(0), true},
+      {"an MP3 in a WAV of 1 byte a second", mp3InWav(1), true},
+      {"an MP3 in a WAV of 38 bytes a second", mp3InWav(38), true},
+      {"streamed, sizes 0xFFFFFFFF",
+       [] { W w; w.riffSize = 0xFFFFFFFF, w.dataSize = 0xFFFFFFFF; return w.Bytes(); }(), true},
+      {"streamed, sizes 0", [] { W w; w.riffSize = 0, w.dataSize = 0; return w.Bytes(); }(), true},
+      {"WAV data claiming 0x80000000 bytes, cut short", [] { W w; w.dataSize = 0x80000000; return w.Bytes(); }(),
+       true},
+      {"a block align of 0", [] { W w; w.blockAlign = 0; return w.Bytes(); }(), true},
       {"a WAV of zeros after its format", [] { W w; return w.Riff(w.Fmt() + std::string(64, '\0')); }(), false},
+      {"a WAV of 70,000 chunks before its sound",
+       [] {
+         W w;
+         std::string junk;
+         for (int i = 0; i < 70000; ++i) junk += W::Chunk("JUNK", 0, "");
+         return w.Riff(w.Fmt() + junk + w.Data());
+       }(),
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -381,6 +400,7 @@ TEST(Wav, LoopsOnlyAFileThePlayerCanTake) {
       {"no fmt", [] { W w; return w.Riff(w.Data()); }(), false},
       {"not a WAV at all", std::string("ID3\x03\0\0\0\0\0\0"), false},
       {"no such file", std::nullopt, false},
+      {"data claims more than the file holds", [] { W w; w.dataSize = 3 * 44100; return w.Bytes(); }(), true},
       {"LIST before fmt", [&] { W w; return w.Riff(list + w.Fmt() + w.Data()); }(), true},
       {"LIST between fmt and data", [&] { W w; return w.Riff(w.Fmt() + list + w.Data()); }(), true},
       {"MP3 of 0 bits", [] { W w; w.tag = 0x55, w.bitsPerSample = 0, w.blockAlign = 1, w.byteRate = 16000;
@@ -402,7 +422,7 @@ TEST(Wav, LoopsOnlyAFileThePlayerCanTake) {
 // The header is read from the file the player gets, by its name.
 TEST(Wav, HeaderIsReadByThePlayersName) {
   struct Recording : ScriptedMultimedia {
-    std::unique_ptr<WavSource> OpenSoundFile(const char* path) override {
+    SoundFile OpenSoundFile(const char* path) override {
       opened.push_back(path);
       return ScriptedMultimedia::OpenSoundFile(path);
     }
@@ -415,6 +435,42 @@ TEST(Wav, HeaderIsReadByThePlayersName) {
   ASSERT_EQ(device.opened.size(), 1u);
   ASSERT_EQ(device.played.size(), 1u);
   EXPECT_EQ(device.played[0], (PlayedSound{device.opened[0], kLoop}));
+}
+
+// The file is held open from the check until the music stops, so that no
+// writer can change it under the player; one that another program has open
+// for writing is not played at all.
+TEST(MusicFile, HeldOpenFromTheCheckUntilTheMusicStops) {
+  const std::string mp3Open = "open \"C:\\m.mp3\" type MPEGVideo Alias MP3Play";
+  const struct {
+    const char* name;
+    std::string file;
+    bool beingWritten;
+    bool refusedByDevice;
+    bool plays;
+  } cases[] = {
+      {"WAV", "C:\\m.wav", false, false, true},
+      {"WAV being written", "C:\\m.wav", true, false, false},
+      {"MP3", "C:\\m.mp3", false, false, true},
+      {"MP3 being written", "C:\\m.mp3", true, false, false},
+      {"MP3 the device refuses", "C:\\m.mp3", false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bench b;
+    b.file.assign(c.file.begin(), c.file.end());
+    const bool mp3 = MusicFileType(b.file) == L"MP3";
+    if (c.beingWritten) b.device.beingWritten.push_back(c.file);
+    if (c.refusedByDevice) b.device.replies[mp3Open] = {275};
+    mp3 ? b.bgm.Mp3Start() : b.bgm.WavStart();
+    const bool played = mp3 ? b.device.Commands().size() == 2 : b.device.played.size() == 1;
+    EXPECT_EQ(played, c.plays);
+    EXPECT_EQ(b.device.openFiles, c.plays ? 1 : 0);
+    mp3 ? b.bgm.Mp3Watch() : void();
+    EXPECT_EQ(b.device.openFiles, c.plays ? 1 : 0);
+    mp3 ? b.bgm.Mp3Stop() : b.bgm.WavStop();
+    EXPECT_EQ(b.device.openFiles, 0);
+  }
 }
 
 }  // namespace

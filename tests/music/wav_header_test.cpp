@@ -91,9 +91,10 @@ TEST(WavHeader, PlayableOnlyWhenConsistentAndWithinTheFile) {
       {"data size 0xFFFFFFFF", With([](W& w) { w.dataSize = 0xFFFFFFFF; }), false},
       {"data size 0xFFFFFFF0", With([](W& w) { w.dataSize = 0xFFFFFFF0; }), false},
       {"data size 0x80000000", With([](W& w) { w.dataSize = 0x80000000; }), false},
-      {"data claims more than the file", With([](W& w) { w.dataSize = 2 * 44100; }), false},
+      {"data claims more than the file", With([](W& w) { w.dataSize = 2 * 44100; }), true},
       {"data cut short by less than the header", good.Bytes().substr(0, 44100 + 4), true},
-      {"data cut to two thirds", good.Bytes().substr(0, 30000), false},
+      {"data cut to two thirds", good.Bytes().substr(0, 30000), true},
+      {"data cut to its header", good.Bytes().substr(0, 44), true},
       {"data claims the whole file", With([](W& w) { w.dataSize = 44 + 44100; }), true},
       {"empty data", With([](W& w) { w.dataBytes = 0; }), false},
       {"data claims 0 bytes", With([](W& w) { w.dataSize = 0; }), false},
@@ -160,7 +161,11 @@ TEST(WavHeader, PlayableOnlyWhenConsistentAndWithinTheFile) {
       {"MP3 at 48000 Hz, 41 bytes a second", Mp3(41, 48000), false},
       {"MP3 at 48000 Hz, 42 bytes a second", Mp3(42, 48000), true},
       {"MP3 at 320 kbit/s", Mp3(40000, 48000), true},
+      {"MP3, a frame's bytes just within 32 bits", Mp3(3728270), true},
       {"MP3, a frame's bytes past 32 bits", Mp3(3728271), false},
+      {"MP3, a frame's bytes past 32 bits, wrapped to a usable size", Mp3(3728290), false},
+      {"MP3 at 23040 Hz, 20 bytes a second", Mp3(20, 23040), true},
+      {"MP3 at 23040 Hz, 19 bytes a second", Mp3(19, 23040), false},
       {"MPEG layer 2 at 22050 Hz, 19 bytes a second", Mp3(19, 22050, 0x50), false},
       {"extensible MP3, 19 bytes a second",
        With([](W& w) { w.tag = 0xFFFE, w.bitsPerSample = 0, w.byteRate = 19, w.fmtExtension = Extensible(0x55, 0); }),
@@ -169,7 +174,17 @@ TEST(WavHeader, PlayableOnlyWhenConsistentAndWithinTheFile) {
       {"float, stereo, block align 4", Float(2, 4), false},
       {"float, stereo", Float(2, 8), true},
       {"float, byte rate not rate by block align", With([](W& w) { w.tag = 3, w.bitsPerSample = 32, w.blockAlign = 4,
-                                                                  w.byteRate = 44100; }), false},
+                                                                  w.byteRate = 44100; }), true},
+      {"float, stereo, half the byte rate", With([](W& w) { w.tag = 3, w.channels = 2, w.bitsPerSample = 32,
+                                                           w.blockAlign = 8, w.byteRate = 88200; }), true},
+      {"float, byte rate 2", With([](W& w) { w.tag = 3, w.bitsPerSample = 32, w.blockAlign = 4, w.byteRate = 2; }),
+       false},
+      {"extensible 24-bit stereo, byte rate off by 2",
+       With([](W& w) { w.tag = 0xFFFE, w.channels = 2, w.bitsPerSample = 24, w.blockAlign = 6,
+                       w.byteRate = 6 * 22050 - 2, w.fmtExtension = Extensible(1, 24); }), true},
+      {"extensible 24-bit stereo, block align not a frame",
+       With([](W& w) { w.tag = 0xFFFE, w.channels = 2, w.bitsPerSample = 24, w.blockAlign = 4,
+                       w.byteRate = 4 * 22050, w.fmtExtension = Extensible(1, 24); }), false},
       {"extensible float, stereo, block align 4", Float(2, 4, 0xFFFE, Extensible(3, 32)), false},
       {"extensible float, stereo", Float(2, 8, 0xFFFE, Extensible(3, 32)), true},
       {"extensible PCM, block align not channels by bytes",
@@ -194,11 +209,13 @@ TEST(WavHeader, PlayableOnlyWhenConsistentAndWithinTheFile) {
       {"chunk ids of any printable characters",
        good.Riff(W::Chunk("id3 ", 2, "ab") + W::Chunk("~ !}", 0, "") + good.Fmt() + good.Data()), true},
       {"zeros after fmt", good.Riff(good.Fmt() + std::string(1000, '\0')), false},
-      {"zeros before fmt", good.Riff(std::string(8, '\0') + good.Fmt() + good.Data()), false},
+      {"zeros before fmt", good.Riff(std::string(8, '\0') + good.Fmt() + good.Data()), true},
+      {"a zero-filled gap of 64 bytes between fmt and data", good.Riff(good.Fmt() + std::string(64, '\0') + good.Data()),
+       true},
       {"a chunk id with a control character", good.Riff(W::Chunk("JUN\x7f", 0, "") + good.Fmt() + good.Data()),
-       false},
-      {"a chunk id with a byte above ASCII", good.Riff(good.Fmt() + W::Chunk("\xe9tiq", 0, "") + good.Data()),
-       false},
+       true},
+      {"a chunk id with a byte above ASCII", good.Riff(good.Fmt() + W::Chunk("\xa9nam", 4, "Tone") + good.Data()),
+       true},
       {"odd chunk without its pad", good.Riff(junk.substr(0, junk.size() - 1) + good.Fmt() + good.Data()), false},
       {"chunk before fmt wraps", good.Riff(W::Chunk("JUNK", 0xFFFFFFF8, "") + good.Fmt() + good.Data()), false},
       {"chunk between fmt and data wraps",
@@ -253,18 +270,20 @@ TEST(WavHeader, OnlyChunkHeadersAndTheFormatAreRead) {
   EXPECT_EQ(source.bytesRead, 12u + 3 * 8 + 16);  // RIFF, three chunk headers, the format's fields
 }
 
-// A file of millions of empty chunks between "fmt " and "data", made up as
-// it is read.
+// A file of many empty chunks between "fmt " and "data", made up as it is
+// read; counts the reads.
 class TinyChunksSource : public WavSource {
  public:
   TinyChunksSource(uint64_t chunks, std::string tail)
       : head_(W().Riff("") + W().Fmt()), chunks_(chunks), tail_(std::move(tail)) {}
   uint64_t Size() const override { return head_.size() + 8 * chunks_ + tail_.size(); }
   bool ReadAt(uint64_t offset, char* buffer, uint32_t length) override {
+    ++reads;
     if (offset + length > Size()) return false;
     for (uint32_t i = 0; i < length; ++i) buffer[i] = At(offset + i);
     return true;
   }
+  uint64_t reads = 0;
 
  private:
   char At(uint64_t offset) const {
@@ -278,12 +297,29 @@ class TinyChunksSource : public WavSource {
   std::string tail_;
 };
 
-TEST(WavHeader, MillionsOfTinyChunksAreWalkedToTheEnd) {
-  const W good;
-  TinyChunksSource withData(4000000, good.Data());
-  EXPECT_TRUE(WavHeaderIsPlayable(withData));
-  TinyChunksSource withoutData(4000000, "JUNK");
-  EXPECT_FALSE(WavHeaderIsPlayable(withoutData));
+// No real file has more than a few dozen chunks before its sound: the walk
+// looks at no more than 65,536 of them (with "fmt ") and refuses the file
+// past that at once, however large it is.
+TEST(WavHeader, AtMost65536ChunksAreWalkedBeforeTheSound) {
+  const std::string data = W().Data();
+  const struct {
+    uint64_t chunks;  // the empty chunks after "fmt "
+    std::string tail;
+    bool playable;
+  } cases[] = {
+      {65535, data, true},
+      {65536, data, false},
+      {4000000, data, false},
+      {(uint64_t{2} << 30) / 8, data, false},  // 2 GB of them
+      {65535, "JUNK", false},
+  };
+  for (const auto& c : cases) {
+    TinyChunksSource file(c.chunks, c.tail);
+    EXPECT_EQ(WavHeaderIsPlayable(file), c.playable) << c.chunks;
+    EXPECT_LE(file.reads, 3u + 65536u) << c.chunks;  // RIFF, fmt's fields, at most 65,537 chunk headers
+    TinyChunksSource forMpeg(c.chunks, c.tail);
+    EXPECT_EQ(WavIsSafeForMpegDevice(forMpeg), c.playable) << c.chunks;
+  }
 }
 
 // A file of some bytes at its start and some at tailAt, reads of anything
@@ -352,16 +388,58 @@ class ZerosSource : public WavSource {
     for (uint32_t i = 0; i < length; ++i) buffer[i] = offset + i < head_.size() ? head_[offset + i] : '\0';
     return true;
   }
-  int reads = 0;
+  uint64_t reads = 0;
 
  private:
   std::string head_ = W().Riff("") + W().Fmt();
 };
 
-TEST(WavHeader, AFileOfZerosEndsTheWalkAtOnce) {
+// Zeros read as empty chunks: the walk ends at its bound of chunks.
+TEST(WavHeader, AFileOfZerosEndsTheWalkAtItsBound) {
   ZerosSource zeros;
   EXPECT_FALSE(WavHeaderIsPlayable(zeros));
-  EXPECT_LE(zeros.reads, 4);  // RIFF, the format's header and fields, the zeros' first header
+  EXPECT_LE(zeros.reads, 3u + 65537u);
+}
+
+// The MPEG device plays the sound a file holds, whatever its header claims
+// of sizes and rates; it breaks only on sound held at or past 2 GB and on
+// what the walk refuses.
+TEST(WavHeader, TheMpegDeviceTakesAllButSoundPastItsReach) {
+  const W good;
+  const std::string start = good.Riff("") + good.Fmt();
+  const uint64_t twoGb = uint64_t{1} << 31;
+  auto string = [](const std::string& bytes) { return SparseSource(bytes, bytes.size(), ""); };
+  const struct {
+    const char* name;
+    SparseSource file;
+    bool safe;
+  } cases[] = {
+      {"good", string(good.Bytes()), true},
+      {"streamed, sizes 0xFFFFFFFF",
+       string(With([](W& w) { w.riffSize = 0xFFFFFFFF, w.dataSize = 0xFFFFFFFF; })), true},
+      {"streamed, sizes 0", string(With([](W& w) { w.riffSize = 0, w.dataSize = 0; })), true},
+      {"cut short", string(good.Bytes().substr(0, 30000)), true},
+      {"MP3 of variable rate, byte rate 0", string(With([](W& w) { MakeMp3(w), w.byteRate = 0; })), true},
+      {"MP3 of 38 bytes a second", string(Mp3(38)), true},
+      {"block align 0", string(With([](W& w) { w.blockAlign = 0; })), true},
+      {"any chunk ids", string(good.Riff(good.Fmt() + std::string(64, '\0') + W::Chunk("\xa9nam", 2, "ab") +
+                                         good.Data())), true},
+      {"no data", string(good.Riff(good.Fmt() + W::Chunk("LIST", 4, "INFO"))), false},
+      {"no fmt", string(good.Riff(good.Data())), false},
+      {"a chunk before data past the end", string(good.Riff(good.Fmt() + W::Chunk("LIST", 9999, "INFO"))), false},
+      {"sound held up to 2 GB", SparseSource(start + W::Chunk("data", 0xFFFFFFFF, ""), twoGb, ""), true},
+      {"sound held past 2 GB", SparseSource(start + W::Chunk("data", 0xFFFFFFFF, ""), twoGb + 1, ""), false},
+      {"data of 0x80000000 bytes held",
+       SparseSource(start + W::Chunk("data", 0x80000000, ""), 44 + 0x80000000ull, ""), false},
+      {"data placed past 2 GB",
+       SparseSource(start + W::Chunk("JUNK", uint32_t(twoGb + 1000 - start.size() - 8), ""), twoGb + 1000,
+                    W::Chunk("data", 8, std::string(8, '\x40'))),
+       false},
+  };
+  for (const auto& c : cases) {
+    SparseSource file = c.file;
+    EXPECT_EQ(WavIsSafeForMpegDevice(file), c.safe) << c.name;
+  }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(Winmm, ReadsASoundFileAnywhereWithinIt) {
   std::ofstream(path, std::ios::binary) << contents;
 
   WinmmMultimedia device;
-  std::unique_ptr<WavSource> file = device.OpenSoundFile(path.c_str());
+  std::unique_ptr<WavSource> file = device.OpenSoundFile(path.c_str()).source;
   ASSERT_TRUE(file);
   EXPECT_EQ(file->Size(), contents.size());
   const struct {
@@ -102,8 +102,46 @@ TEST(Winmm, ReadsASoundFileAnywhereWithinIt) {
   file.reset();
   DeleteFileA(path.c_str());
 
-  EXPECT_FALSE(device.OpenSoundFile(path.c_str()));
-  EXPECT_FALSE(device.OpenSoundFile(folder));  // a folder is no file
+  EXPECT_FALSE(device.OpenSoundFile(path.c_str()).source);
+  EXPECT_FALSE(device.OpenSoundFile(path.c_str()).beingWritten);
+  EXPECT_FALSE(device.OpenSoundFile(folder).source);  // a folder is no file
+}
+
+HANDLE OpenToWrite(const std::string& path) {
+  return CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// While the sound file is held, the players can open it to read and nobody
+// can open it to write; one already open for writing is not opened.
+TEST(Winmm, AHeldSoundFileCannotBeWritten) {
+  char folder[MAX_PATH] = {};
+  ASSERT_NE(GetTempPathA(MAX_PATH, folder), 0u);
+  const std::string path = std::string(folder) + "zentrope-held-" + std::to_string(GetCurrentProcessId());
+  std::ofstream(path, std::ios::binary) << "RIFF";
+  WinmmMultimedia device;
+
+  SoundFile held = device.OpenSoundFile(path.c_str());
+  ASSERT_TRUE(held.source);
+  const HANDLE writer = OpenToWrite(path);
+  EXPECT_EQ(writer, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  if (writer != INVALID_HANDLE_VALUE) CloseHandle(writer);
+  // As the sound call's file reader opens it.
+  const HANDLE player = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  EXPECT_NE(player, INVALID_HANDLE_VALUE);
+  if (player != INVALID_HANDLE_VALUE) CloseHandle(player);
+  held.source.reset();
+
+  const HANDLE writing = OpenToWrite(path);
+  ASSERT_NE(writing, INVALID_HANDLE_VALUE);
+  const SoundFile refused = device.OpenSoundFile(path.c_str());
+  EXPECT_FALSE(refused.source);
+  EXPECT_TRUE(refused.beingWritten);
+  CloseHandle(writing);
+  EXPECT_TRUE(device.OpenSoundFile(path.c_str()).source);
+  DeleteFileA(path.c_str());
 }
 
 }  // namespace

@@ -60,6 +60,19 @@ class StringSource : public WavSource {
   std::string bytes_;
 };
 
+// A file held in memory that counts itself among the open ones while it
+// lives.
+class CountedSource : public StringSource {
+ public:
+  CountedSource(std::string bytes, int& open) : StringSource(std::move(bytes)), open_(open) { ++open_; }
+  ~CountedSource() override { --open_; }
+  CountedSource(const CountedSource&) = delete;
+  CountedSource& operator=(const CountedSource&) = delete;
+
+ private:
+  int& open_;
+};
+
 struct MciReply {
   MciReply(int32_t code = 0, const char* text = "", bool leavesBuffer = false)
       : code(code), text(text), leavesBuffer(leavesBuffer) {}
@@ -92,6 +105,10 @@ class ScriptedMultimedia : public Multimedia {
   // Files by name, nullopt for one that cannot be opened; a file not listed
   // is a playable WAV.
   std::map<std::string, std::optional<std::string>> files;
+  // Names of files that another program has open for writing.
+  std::vector<std::string> beingWritten;
+  // How many of the files opened are open now.
+  int openFiles = 0;
 
   std::vector<SentCommand> sent;
   std::vector<PlayedSound> played;
@@ -118,11 +135,16 @@ class ScriptedMultimedia : public Multimedia {
 
   uint32_t WaveOutDeviceCount() override { return waveOutDevices; }
 
-  std::unique_ptr<WavSource> OpenSoundFile(const char* path) override {
+  SoundFile OpenSoundFile(const char* path) override {
+    SoundFile opened;
+    if (std::find(beingWritten.begin(), beingWritten.end(), path) != beingWritten.end()) {
+      opened.beingWritten = true;
+      return opened;
+    }
     const auto it = files.find(path);
     const std::optional<std::string> file = it == files.end() ? WavFixture().Bytes() : it->second;
-    if (!file) return nullptr;
-    return std::make_unique<StringSource>(*file);
+    if (file) opened.source = std::make_unique<CountedSource>(*file, openFiles);
+    return opened;
   }
 
   // The commands sent so far, without their buffer lengths.
