@@ -28,7 +28,7 @@ std::size_t ArgumentsStart(const std::wstring& text) {
 }
 
 struct Switch {
-  const char* name;  // as the host writes it (host/renderer_arguments.cpp)
+  const char* name;  // as the host writes it (host/settings/display_switches.cpp)
   bool RendererOptions::*setting;
 };
 
