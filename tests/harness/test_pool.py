@@ -29,7 +29,10 @@ def xvfb_alive(pid):
 
 class Pool(unittest.TestCase):
     def setUp(self):
-        self.root = tempfile.mkdtemp(prefix="pool-test-", dir=os.environ.get("ZENTROPE_SESSIONS"))
+        sessions = os.environ.get("ZENTROPE_SESSIONS")
+        if sessions:
+            os.makedirs(sessions, exist_ok=True)
+        self.root = tempfile.mkdtemp(prefix="pool-test-", dir=sessions)
         self.addCleanup(os.rmdir, self.root)
         self.addCleanup(subprocess.run, ["bash", os.path.join(pool.HERE, "session.sh"), "sweep", self.root],
                         timeout=120)

@@ -1,11 +1,10 @@
-"""wine_run.py's judgement of a test program's end, with a stand-in for wine
+"""wine-run.sh's judgement of a test program's end, with a stand-in for wine
 that writes a given report and then ends as told: a SIGKILL passes only
 after a report of every selected test run and passed."""
 
 import os
 import stat
 import subprocess
-import sys
 import tempfile
 import unittest
 
@@ -71,7 +70,7 @@ class WineRunEnd(unittest.TestCase):
         for name, (report, end, selected, status, note) in CASES.items():
             with self.subTest(name):
                 result = subprocess.run(
-                    [sys.executable, os.path.join(HERE, "wine_run.py"), "tests.exe", f"--gtest_filter={selected}"],
+                    ["bash", os.path.join(HERE, "wine-run.sh"), "tests.exe", f"--gtest_filter={selected}"],
                     env=dict(self.env, FAKE_REPORT=report, FAKE_END=end), capture_output=True, text=True,
                     timeout=30)
                 self.assertEqual(result.returncode, status, result.stdout + result.stderr)

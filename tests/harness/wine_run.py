@@ -1,6 +1,4 @@
-"""Runs a Windows test program under Wine: in a session of the pool when
-ZENTROPE_OWN_SESSION is set (a test that shows windows, see pool.py),
-otherwise in the shared session named by ZENTROPE_SESSION (see session.sh).
+"""The part of wine-run.sh that needs more than the shell.
 
 A GoogleTest program writes its XML report beside the run. On a starved
 machine Wine kills a program that is slow to exit (SIGKILL) after it has
@@ -8,7 +6,11 @@ asked to; such a run counts as passed only when the report lists every
 selected test as run and passed, and a note says so. Every other outcome
 is the program's own.
 
-    python3 wine_run.py PROGRAM [ARG...]
+    python3 wine_run.py PROGRAM [ARG...]         in a session of the pool
+                                                 (pool.py), judged so
+    python3 wine_run.py --judge REPORT PROGRAM [ARG...]
+                                                 0 for a killed run whose
+                                                 report passes, 137 otherwise
 """
 
 import os
@@ -16,7 +18,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pool  # noqa: E402
@@ -40,6 +41,7 @@ def report_says_all_passed(path, selected=()):
     """True when a GoogleTest XML report lists at least one test, each of
     `selected` among them, and every test it lists ran to its end and
     passed."""
+    import xml.etree.ElementTree as ElementTree  # only for the rare killed run
     try:
         root = ElementTree.parse(path).getroot()
     except (OSError, ElementTree.ParseError):
@@ -64,36 +66,35 @@ def run_program(argv, env):
         process = subprocess.Popen(["wine", *argv], env=env)
         signal.signal(signal.SIGTERM, lambda *_: process.terminate())
         status = process.wait()
-        if status == -signal.SIGKILL and report_says_all_passed(report, selected_names(argv)):
-            print("note: the system killed the program as it ended (SIGKILL); its report lists "
-                  "every selected test as run and passed", flush=True)
-            return 0
+        if status == -signal.SIGKILL:
+            return judge_killed_run(report, argv)
         return 128 - status if status < 0 else status
 
 
+def judge_killed_run(report, argv):
+    """The exit status of a run that Wine killed as it ended."""
+    if not report_says_all_passed(report, selected_names(argv)):
+        return 128 + signal.SIGKILL
+    print("note: the system killed the program as it ended (SIGKILL); its report lists "
+          "every selected test as run and passed", flush=True)
+    return 0
+
+
 def main(argv):
-    if os.environ.get("ZENTROPE_OWN_SESSION"):
-        root = os.environ.get("ZENTROPE_SESSIONS")
-        if not root:
-            print("ZENTROPE_SESSIONS names the folder of the test sessions", file=sys.stderr)
-            return 2
-        screen = os.environ.get("ZENTROPE_SCREEN") or "1024x768x24"
-        lease = pool.take(root, screen, dict(os.environ))
-        status = 1
-        try:
-            status = run_program(argv, dict(os.environ, **lease.vars, ZENTROPE_SESSION=lease.dir))
-            return status
-        finally:
-            lease.give_back(status == 0)
-    session = os.environ.get("ZENTROPE_SESSION")
-    if not session:
-        print("ZENTROPE_SESSION names the test session folder", file=sys.stderr)
+    if argv[:1] == ["--judge"] and len(argv) >= 3:
+        return judge_killed_run(argv[1], argv[2:])
+    root = os.environ.get("ZENTROPE_SESSIONS")
+    if not root:
+        print("ZENTROPE_SESSIONS names the folder of the test sessions", file=sys.stderr)
         return 2
-    env_file = os.path.join(session, "env")
-    if not os.path.isfile(env_file):
-        print(f"no test session in {session}: run the tests through ctest", file=sys.stderr)
-        return 1
-    return run_program(argv, dict(os.environ, **pool.read_env_file(env_file)))
+    screen = os.environ.get("ZENTROPE_SCREEN") or "1024x768x24"
+    lease = pool.take(root, screen, dict(os.environ))
+    status = 1
+    try:
+        status = run_program(argv, dict(os.environ, **lease.vars, ZENTROPE_SESSION=lease.dir))
+        return status
+    finally:
+        lease.give_back(status == 0)
 
 
 if __name__ == "__main__":
