@@ -177,11 +177,13 @@ def take(root, screen, env):
         if lock is None:
             continue  # in use, or being made
         if os.path.exists(os.path.join(directory, "env")) and is_healthy(directory):
+            os.utime(lock.fileno())
             lease = Lease(directory, lock, reused=True)
             _pointer_to_centre(lease.vars, screen)
             return lease
         end_session(directory)
         lock.close()
+    _make_room(root, shelf)
     # A new session, locked before the others can see it.
     staging = tempfile.mkdtemp(prefix="new-", dir=os.path.join(root, "pool"))
     lock = _try_lock(os.path.join(staging, "lock"))
@@ -194,6 +196,38 @@ def take(root, screen, env):
         lock.close()
         raise
     return Lease(directory, lock, reused=False)
+
+
+def pool_limit():
+    """Sessions the pool keeps at most: as many as tests run side by side
+    (scripts/test.sh runs two a core)."""
+    return int(os.environ.get("ZENTROPE_POOL_SIZE") or 2 * len(os.sched_getaffinity(0)))
+
+
+def _make_room(root, shelf):
+    # Idle sessions of other keys, least recently taken first, go before a
+    # new one comes, so that a whole run keeps no more than the limit.
+    pool_dir = os.path.join(root, "pool")
+    sessions = [os.path.join(pool_dir, key, name) for key in os.listdir(pool_dir)
+                if os.path.isdir(os.path.join(pool_dir, key))
+                for name in os.listdir(os.path.join(pool_dir, key)) if name.startswith("session-")]
+    count = len(sessions)
+    others = [d for d in sessions if os.path.dirname(d) != shelf]
+    for directory in sorted(others, key=_last_taken):
+        if count < pool_limit():
+            return
+        lock = _try_lock(os.path.join(directory, "lock"))
+        if lock is not None:
+            end_session(directory)
+            lock.close()
+            count -= 1
+
+
+def _last_taken(directory):
+    try:
+        return os.path.getmtime(os.path.join(directory, "lock"))
+    except OSError:
+        return 0
 
 
 def _pointer_to_centre(session_vars, screen):

@@ -1,7 +1,8 @@
 """The pool of warm sessions with real sessions: a session held by one test
 is given to no other, comes back warm after a test that passed and left
 nothing running, and is ended after a failure, after a program was left in
-its prefix, or when it fails the check before it is handed out again."""
+its prefix, or when it fails the check before it is handed out again; past
+its limit the pool ends idle sessions of other kinds."""
 
 import os
 import subprocess
@@ -93,6 +94,17 @@ class Pool(unittest.TestCase):
         self.assertFalse(xvfb_alive(display))
         program.wait(30)  # ended with its session
         fresh.give_back(passed=True)
+
+    def test_past_its_limit_the_pool_ends_the_idle_session_taken_longest_ago(self):
+        os.environ["ZENTROPE_POOL_SIZE"] = "2"
+        self.addCleanup(os.environ.pop, "ZENTROPE_POOL_SIZE")
+        older, newer = self.take({"LC_ALL": "C.UTF-8"}), self.take({"LC_ALL": "ja_JP.UTF-8"})
+        older.give_back(passed=True)
+        newer.give_back(passed=True)
+        third = self.take({"LC_ALL": "en_US.UTF-8"})
+        self.assertFalse(os.path.exists(older.dir), "the pool grew past its limit")
+        self.assertTrue(os.path.exists(newer.dir))
+        third.give_back(passed=True)
 
 
 if __name__ == "__main__":
