@@ -141,7 +141,7 @@ class InstallerTestCase(SessionTestCase):
         # yet when the first process has ended; once the copy has removed
         # this file, it is listed until it ends.
         self.assertTrue(wait_until(lambda: not os.path.exists(self.unix_path(program)), 30),
-                        "the uninstaller did not remove itself")
+                        f"the uninstaller did not remove itself; running: {self.session.programs()}")
         self.assertTrue(self.session.wait_no_programs(30), "the uninstaller did not end")
 
     def start_saver(self, folder):
