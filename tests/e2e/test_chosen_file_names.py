@@ -6,13 +6,11 @@ Western code page the open-file dialog speaks Japanese, and a name that can
 be kept in no form leaves the setting as it was, with a message."""
 
 import os
-import shutil
-import subprocess
-import tempfile
 import unittest
 
 from test_settings_dialog import (FILE_BUTTON, FILE_DIALOG_TITLE, SET_BUTTON,
                                   SettingsDialog, write_tone)
+from zentrope_e2e import generated_locales
 
 MESSAGE_TITLE = "3D_Zentrope"
 FILE_NAME_BOX = 0x47C  # the open-file dialog's cmb13
@@ -23,16 +21,8 @@ class ChosenFileNames(SettingsDialog):
     def setUpClass(cls):
         super().setUpClass()
         # Non-ASCII file names need a generated locale (see WINE-TESTING).
-        cls.locales = tempfile.mkdtemp(prefix="zentrope-locales-", dir=cls.session.dir)
-        subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8", os.path.join(cls.locales, "ja_JP.UTF-8")],
-                       check=True, timeout=120, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # A Japanese system, for the saver runs too.
-        cls.session.env.update(LOCPATH=cls.locales, LC_ALL="ja_JP.UTF-8")
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.locales, True)
-        super().tearDownClass()
+        cls.session.env.update(LOCPATH=generated_locales(), LC_ALL="ja_JP.UTF-8")
 
     # Code page 1252 with a Japanese user interface.
     JAPANESE_DISPLAY_ON_A_WESTERN_SYSTEM = {"LC_ALL": "", "LANG": "C.UTF-8", "LC_MESSAGES": "ja_JP.UTF-8"}

@@ -9,7 +9,7 @@ import tempfile
 import time
 import unittest
 
-from zentrope_e2e import SessionTestCase, wait_until
+from zentrope_e2e import SessionTestCase, tests_of_cases, wait_until
 
 RENDERER = "Zentrope_VC"
 COVER = "Zentrope_Cover"
@@ -102,38 +102,59 @@ class _VirtualDesktop(_SaverRuns):
             process.kill()
         process.wait(10)
 
-    def probe(self, *args, timeout=20):
+    def probes(self, *commands, timeout=20):
+        """Runs win_probe commands one after the other in one process in the
+        desktop (a process started there costs seconds on a busy machine);
+        [(exit code, dict of its key=value lines)] of each."""
         out = tempfile.mktemp(suffix=".txt", dir=self.session.dir)
         self.addCleanup(lambda: os.path.exists(out) and os.remove(out))
+        args = []
+        for command in commands:
+            args += (["--then"] if args else []) + [str(a) for a in command]
         probe = windows_path(self.session.bin("win_probe.exe"))
         target = windows_path(out)
-        line = f"{probe} {' '.join(map(str, args))} > {target} & echo rc=!errorlevel! >> {target}"
+        line = f"{probe} {' '.join(args)} > {target} & echo rc=!errorlevel! >> {target}"
         self.in_desktop("cmd", "/v:on", "/c", line, cwd=self.session.dir)
+        # Several commands each end with rc=N, and the shell adds the last.
+        ends = len(commands) + (1 if len(commands) > 1 else 0)
 
         def written():
             if not os.path.exists(out):
-                return ""
+                return []
             with open(out, errors="replace") as f:
-                return f.read()
+                return [line.strip() for line in f.read().splitlines()]
 
-        self.assertTrue(wait_until(lambda: "rc=" in written(), timeout), f"the probe {args} did not finish")
-        values = dict(line.strip().partition("=")[::2] for line in written().splitlines() if "=" in line)
-        return int(values.pop("rc").strip() or 1), values
+        self.assertTrue(wait_until(lambda: sum(line.startswith("rc=") for line in written()) >= ends, timeout),
+                        f"the probe {commands} did not finish")
+        results, values = [], {}
+        for line in written():
+            key, _, value = line.partition("=")
+            if key == "rc":
+                results.append((int(value.strip() or 1), values))
+                values = {}
+            elif "=" in line:
+                values[key] = value
+        return results[:len(commands)]
 
-    def monitors(self):
-        rc, info = self.probe("monitors")
+    def probe(self, *args, timeout=20):
+        return self.probes(args, timeout=timeout)[0]
+
+    def monitors(self, probed=None):
+        rc, info = probed or self.probe("monitors")
         self.assertEqual(rc, 0)
         return [info[f"monitor{i}"] for i in range(int(info["monitors"]))]
 
-    def window(self, timeout_ms=15000):
-        rc, info = self.probe("wait-window", RENDERER, timeout_ms)
+    def window(self, timeout_ms=15000, probed=None):
+        rc, info = probed or self.probe("wait-window", RENDERER, timeout_ms)
         self.assertEqual(rc, 0, "the renderer's window did not appear")
         return tuple(int(info[k]) for k in ("left", "top", "width", "height"))
 
     def run_in_desktop(self, settings):
+        """Starts a run; its window and the monitors once the window is there."""
         folder = self.programs_with_settings(settings)
         self.in_desktop(windows_path(os.path.join(folder, HOST)), "/s", cwd=folder)
-        return self.window()
+        window, monitors = self.probes(("wait-window", RENDERER, 15000), ("monitors",))
+        return self.window(probed=window), self.monitors(probed=monitors)
 
     def end_in_desktop(self):
         # NOTE: a probe just run in the desktop may still hold its keyboard
@@ -147,8 +168,9 @@ class _VirtualDesktop(_SaverRuns):
 
 class KeepResolutionInAVirtualDesktop(_VirtualDesktop):
     def test_the_monitor_keeps_its_mode_and_the_cloud_lies_in_the_centred_1200x900(self):
-        self.assertEqual(self.run_in_desktop(["KeepResolution=1"]), (0, 0, 1600, 900))
-        self.assertEqual(self.monitors(), ["0,0,1600,900"])
+        window, monitors = self.run_in_desktop(["KeepResolution=1"])
+        self.assertEqual(window, (0, 0, 1600, 900))
+        self.assertEqual(monitors, ["0,0,1600,900"])
         shot, (left, top, right, bottom) = self.cloud_box()
         self.assertTrue(200 <= left and right < 1400, (left, top, right, bottom))
         self.assertTrue(all_black(shot, 0, 0, 200, 900) and all_black(shot, 1400, 0, 1600, 900))
@@ -162,8 +184,9 @@ class KeepResolutionInAVirtualDesktop(_VirtualDesktop):
         self.assertEqual(self.monitors(), ["0,0,1600,900"])
 
     def test_with_the_setting_off_the_desktop_shrinks_to_1024x768_and_comes_back(self):
-        self.assertEqual(self.run_in_desktop(["KeepResolution=0"]), (0, 0, 1024, 768))
-        self.assertEqual(self.monitors(), ["0,0,1024,768"])
+        window, monitors = self.run_in_desktop(["KeepResolution=0"])
+        self.assertEqual(window, (0, 0, 1024, 768))
+        self.assertEqual(monitors, ["0,0,1024,768"])
         self.end_in_desktop()
         self.assertEqual(self.monitors(), ["0,0,1600,900"])
 
@@ -218,23 +241,20 @@ INPUTS = {
     "a click": lambda test: test.session.xdotool("click", "1"),
     "a 50-pixel movement": lambda test: test.move_by(50, 0),
 }
+# Each input of INPUTS, by test name.
+ENDING_INPUTS = {
+    "a_key": ("a key",),
+    "a_click": ("a click",),
+    "a_50_pixel_movement": ("a 50-pixel movement",),
+}
 
 
+@tests_of_cases(ENDING_INPUTS, "ends_it")
 class AnyInputEnds(_AnyInput):
-    def test_a_key_ends_it(self):
+    def ends_it(self, how):
         host = self.start_still(ON)
-        INPUTS["a key"](self)
-        self.assert_ends(host, "a key")
-
-    def test_a_click_ends_it(self):
-        host = self.start_still(ON)
-        INPUTS["a click"](self)
-        self.assert_ends(host, "a click")
-
-    def test_a_50_pixel_movement_ends_it(self):
-        host = self.start_still(ON)
-        INPUTS["a 50-pixel movement"](self)
-        self.assert_ends(host, "a 50-pixel movement")
+        INPUTS[how](self)
+        self.assert_ends(host, how)
 
     def test_a_1_pixel_movement_does_not_end_it(self):
         host = self.start_still(ON)

@@ -89,6 +89,9 @@ def same_bytes(a, b):
 
 
 class InstallerTestCase(SessionTestCase):
+    # The installs change the prefix's registry and users' folders.
+    FRESH_PREFIX = True
+
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
@@ -150,7 +153,7 @@ class InstallerTestCase(SessionTestCase):
         # yet when the first process has ended; once the copy has removed
         # this file, it is listed until it ends.
         self.assertTrue(wait_until(lambda: not os.path.exists(self.unix_path(program)), 30),
-                        "the uninstaller did not remove itself")
+                        f"the uninstaller did not remove itself; running: {self.session.programs()}")
         self.assertTrue(self.session.wait_no_programs(30), "the uninstaller did not end")
 
     def start_saver(self, folder):
@@ -177,13 +180,52 @@ class InstallerTestCase(SessionTestCase):
         self.assertTrue(os.path.samefile(self.unix_path(value), os.path.join(folder, HOST)), value)
 
 
-class InstallOverAndUninstall(InstallerTestCase):
+class _DefaultFolder(InstallerTestCase):
     def setUp(self):
         super().setUp()
         self.folder = self.unix_path(self.local_app_data + r"\Programs\3D_Zentrope")
         self.host = os.path.join(self.folder, HOST)
         self.settings = os.path.join(self.folder, SETTINGS)
 
+
+class InstallOverARunningSaver(_DefaultFolder):
+    """Apart from the chain below, so that its wait runs beside it."""
+
+    def test_a_silent_install_waits_for_a_running_saver(self):
+        self.install()
+        self.assert_installed(self.folder)
+        self.check_install_waits_for_a_running_saver()
+
+    def check_install_waits_for_a_running_saver(self):
+        # Marks of an earlier install that a completed one replaces.
+        self.set_reg(UNINSTALL_KEY, "DisplayVersion", "0.99")
+        run_shortcut = os.path.join(self.start_menu, "3D_Zentrope.lnk")
+        os.remove(run_shortcut)
+        os.utime(self.host, (0, 0))
+
+        host = self.start_saver(self.folder)
+        started = time.monotonic()
+        self.assertNotEqual(self.wait_exit(self.start_setup(), SILENT_WAIT + 30), 0)
+        self.assertGreaterEqual(time.monotonic() - started, SILENT_WAIT - 1)
+        self.assertEqual(self.reg_values(UNINSTALL_KEY)["DisplayVersion"], "0.99")
+        self.assertFalse(os.path.exists(run_shortcut))
+        self.assertEqual(os.path.getmtime(self.host), 0)
+        self.assertEqual(self.session.window_count(RENDERER_WINDOW), 1, "the saver did not run on")
+
+        setup = self.start_setup()
+        time.sleep(3)
+        self.assertIsNone(setup.poll(), "the install did not wait for the saver")
+        self.end_saver(host)
+        ended = time.monotonic()
+        self.assertEqual(self.wait_exit(setup, 15), 0)
+        self.assertLess(time.monotonic() - ended, 5)
+        self.assertEqual(self.reg_values(UNINSTALL_KEY)["DisplayVersion"], VERSION)
+        self.assertTrue(os.path.exists(run_shortcut))
+        # The installer keeps file times to two seconds, like a zip.
+        self.assertLessEqual(abs(os.path.getmtime(self.host) - os.path.getmtime(os.path.join(STAGE, HOST))), 2)
+
+
+class InstallOverAndUninstall(_DefaultFolder):
     def test_install_run_install_over_and_uninstall(self):
         self.set_reg(DESKTOP_KEY, SCREEN_SAVER, USERS_SAVER)
         before = self.snapshot()
@@ -193,7 +235,6 @@ class InstallOverAndUninstall(InstallerTestCase):
         self.check_installed_programs_run()
         self.check_install_over_keeps_the_settings()
         self.check_install_over_an_earlier_uninstaller()
-        self.check_install_waits_for_a_running_saver()
 
         self.uninstall(self.reg_values(UNINSTALL_KEY)["QuietUninstallString"])
         self.assertEqual(os.listdir(self.folder), [SETTINGS], "the uninstall left more than the settings")
@@ -279,34 +320,6 @@ class InstallOverAndUninstall(InstallerTestCase):
         self.assertFalse(os.path.exists(earlier), "the earlier install's uninstaller stayed")
         self.assert_installed(self.folder)
         self.assert_listed_and_in_start_menu()
-
-    def check_install_waits_for_a_running_saver(self):
-        # Marks of an earlier install that a completed one replaces.
-        self.set_reg(UNINSTALL_KEY, "DisplayVersion", "0.99")
-        run_shortcut = os.path.join(self.start_menu, "3D_Zentrope.lnk")
-        os.remove(run_shortcut)
-        os.utime(self.host, (0, 0))
-
-        host = self.start_saver(self.folder)
-        started = time.monotonic()
-        self.assertNotEqual(self.wait_exit(self.start_setup(), SILENT_WAIT + 30), 0)
-        self.assertGreaterEqual(time.monotonic() - started, SILENT_WAIT - 1)
-        self.assertEqual(self.reg_values(UNINSTALL_KEY)["DisplayVersion"], "0.99")
-        self.assertFalse(os.path.exists(run_shortcut))
-        self.assertEqual(os.path.getmtime(self.host), 0)
-        self.assertEqual(self.session.window_count(RENDERER_WINDOW), 1, "the saver did not run on")
-
-        setup = self.start_setup()
-        time.sleep(3)
-        self.assertIsNone(setup.poll(), "the install did not wait for the saver")
-        self.end_saver(host)
-        ended = time.monotonic()
-        self.assertEqual(self.wait_exit(setup, 15), 0)
-        self.assertLess(time.monotonic() - ended, 5)
-        self.assertEqual(self.reg_values(UNINSTALL_KEY)["DisplayVersion"], VERSION)
-        self.assertTrue(os.path.exists(run_shortcut))
-        # The installer keeps file times to two seconds, like a zip.
-        self.assertLessEqual(abs(os.path.getmtime(self.host) - os.path.getmtime(os.path.join(STAGE, HOST))), 2)
 
     # What the prefix holds ----------------------------------------------
 

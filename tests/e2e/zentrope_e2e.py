@@ -4,20 +4,25 @@ functions of scripts/lib/wine.sh), driven through the X server and looked at
 through screenshots and tests/tools/win_probe.exe.
 
 Every test class derives from SessionTestCase, which runs the class in a
-session of its own and kills whatever Windows program a test left running,
-so one test never disturbs the next.
+session nobody else is using (a warm one from the pool of
+tests/harness/pool.py, when the run has one) and kills whatever Windows
+program a test left running, so one test never disturbs the next.
 """
 
+import fcntl
 import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(REPO, "tests", "harness"))
+import pool  # noqa: E402
 
 # Marks the programs an end-to-end test starts, and those they start in turn
 # (Wine hands the environment on), so that cleaning up after a test never
@@ -61,15 +66,21 @@ def tests_of_cases(cases, check):
     return add_tests
 
 
-def _read_env_file(path):
-    env = {}
-    with open(path) as f:
-        for line in f:
-            line = line.strip()
-            if line.startswith("export "):
-                key, _, value = line[len("export "):].partition("=")
-                env[key] = value.strip('"')
-    return env
+def generated_locales():
+    """A folder for LOCPATH that holds the generated ja_JP.UTF-8 locale,
+    which Wine needs for non-ASCII file names (see WINE-TESTING): built once
+    for a whole test run, in the run's session folder."""
+    root = os.environ.get("ZENTROPE_SESSIONS") or os.path.join(tempfile.gettempdir(), f"zentrope-{os.getuid()}")
+    os.makedirs(root, exist_ok=True)
+    folder = os.path.join(root, "locales")
+    with open(os.path.join(root, "locales.lock"), "a") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if not os.path.isdir(folder):
+            building = tempfile.mkdtemp(prefix="locales-", dir=root)
+            subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8", os.path.join(building, "ja_JP.UTF-8")],
+                           check=True, timeout=120, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.rename(building, folder)
+    return folder
 
 
 class Session:
@@ -78,7 +89,7 @@ class Session:
     def __init__(self, env_file=None, bin_dir=None):
         self.env_file = env_file or os.path.join(os.environ["ZENTROPE_SESSION"], "env")
         self.dir = os.path.dirname(self.env_file)  # the session's own folder, for a test's files
-        self.vars = _read_env_file(self.env_file)
+        self.vars = pool.read_env_file(self.env_file)
         self.bin_dir = bin_dir or os.environ["ZENTROPE_BIN"]
         self.env = dict(os.environ)
         self.env.update(self.vars)
@@ -119,16 +130,27 @@ class Session:
                 values[key] = value
         return result.returncode, values
 
+    # win_probe's limit for the system's load of a program, apart from the
+    # program's own time.
+    LOAD_LIMIT = 120
+
     def run_timed(self, program, *args, timeout=10.0):
         """Runs a Windows program to its end through win_probe, which times
         it from when the system has loaded it: Wine's own start of a process,
-        seconds on a busy machine, is left out. Returns (exit code, seconds
-        it ran); the exit code is None when it ran on past timeout, and it
-        is then ended."""
-        rc, result = self.probe("run", int(timeout * 1000), windows_path(program), *args, timeout=timeout + 60)
+        up to a minute on a starved machine, is left out and has a limit of
+        its own. Returns (exit code, seconds it ran); a program that runs on
+        past timeout is ended, and fails the test with how long its load
+        took and how long it ran."""
+        rc, result = self.probe("run", int(timeout * 1000), windows_path(program), *args,
+                                timeout=self.LOAD_LIMIT + timeout + 60)
         if rc not in (0, 1):
             raise AssertionError(f"win_probe could not start {program}: {result}")
-        return (int(result["exit_code"]) if rc == 0 else None), int(result["ran_ms"]) / 1000
+        loaded, ran_ms = int(result["loaded_ms"]) / 1000, int(result["ran_ms"])
+        if rc == 1:
+            what = "ran on past its time" if result.get("loaded") == "1" else "was not loaded in time"
+            raise AssertionError(f"{os.path.basename(program)} {' '.join(args)} {what}: "
+                                 f"loaded after {loaded:.1f} s, ran {ran_ms} ms")
+        return int(result["exit_code"]), ran_ms / 1000
 
     def wait_window(self, title, timeout=10.0, visible=True):
         """Window info once a top-level window titled `title` exists (and is
@@ -288,17 +310,32 @@ class Image:
 class PrivateSession:
     """A session of its own: Xvfb of `size`, a copy of the cached prefix, its
     own wine server, in a folder of $ZENTROPE_SESSIONS (where a sweep ends it
-    should the test be killed). `env` is handed to the session's start."""
+    should the test be killed). `env` is handed to the session's start.
 
-    def __init__(self, size="1280x1024x24", env=None):
+    With `pooled`, and in a run that has a pool ($ZENTROPE_SESSIONS), a
+    session of the pool instead, which nobody else uses meanwhile: it goes
+    back to the pool when `passed` is still true at the end and nothing is
+    left running in its prefix, and is ended otherwise."""
+
+    def __init__(self, size="1280x1024x24", env=None, pooled=False):
         self.size = size
         self.start_env = dict(os.environ, **(env or {}))
-        root = os.environ.get("ZENTROPE_SESSIONS")
-        if root:
-            os.makedirs(root, exist_ok=True)
-        self.dir = tempfile.mkdtemp(prefix="session-", dir=root)
+        self.root = os.environ.get("ZENTROPE_SESSIONS")
+        self.lease = None
+        self.passed = True
+        if pooled and self.root:
+            self.dir = None
+            return
+        if self.root:
+            os.makedirs(self.root, exist_ok=True)
+        self.dir = tempfile.mkdtemp(prefix="session-", dir=self.root)
 
     def __enter__(self):
+        if self.dir is None:
+            self.lease = pool.take(self.root, self.size, self.start_env)
+            self.dir = self.lease.dir
+            self.session = Session(env_file=self.lease.env_file)
+            return self.session
         try:
             self._session_command(f"zentrope_start_session {self.dir} private {self.size}", timeout=300)
         except BaseException:
@@ -308,6 +345,9 @@ class PrivateSession:
         return self.session
 
     def __exit__(self, *exc):
+        if self.lease:
+            self.lease.give_back(self.passed and not (exc and exc[0]))
+            return
         self._session_command(f"zentrope_stop_session {self.dir}", timeout=60)
         shutil.rmtree(self.dir, ignore_errors=True)
 
@@ -320,17 +360,31 @@ class PrivateSession:
 class SessionTestCase(unittest.TestCase):
     """Base of the end-to-end tests: a session of its own for each class, on a
     screen of SCREEN and started with SESSION_ENV, and no Windows program
-    outlives a test."""
+    outlives a test. The session comes from the pool unless FRESH_PREFIX:
+    a class whose tests change the prefix itself (its registry, its users'
+    folders) for others to see sets it."""
 
     SCREEN = "1024x768x24"
     SESSION_ENV = {}
+    FRESH_PREFIX = False
 
     @classmethod
     def setUpClass(cls):
-        private = PrivateSession(cls.SCREEN, cls.SESSION_ENV)
+        private = PrivateSession(cls.SCREEN, cls.SESSION_ENV, pooled=not cls.FRESH_PREFIX)
+        cls._private_session = private
         cls.session = private.__enter__()
         # A class cleanup, which runs whatever a subclass's tearDownClass does.
         cls.addClassCleanup(private.__exit__)
+
+    def run(self, result=None):
+        # A session that saw a test fail is not given to another test.
+        before = (len(result.failures), len(result.errors)) if result else None
+        outcome = super().run(result)
+        if result and (len(result.failures), len(result.errors)) != before:
+            private = getattr(type(self), "_private_session", None)
+            if private:
+                private.passed = False
+        return outcome
 
     def setUp(self):
         self.addCleanup(self.session.kill_programs)

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Runs a Windows test program under Wine: in a session of its own when
-# ZENTROPE_OWN_SESSION is set (a test that shows windows), otherwise in the
-# shared session named by ZENTROPE_SESSION (see session.sh).
+# Runs a Windows test program under Wine: in a session of the pool when
+# ZENTROPE_OWN_SESSION is set (a test that shows windows; wine_run.py),
+# otherwise in the shared session named by ZENTROPE_SESSION (see session.sh).
+# A GoogleTest program writes its XML report; a run that Wine killed as it
+# exited (SIGKILL) passes only when that report says every selected test ran
+# and passed (wine_run.py).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The system's interpreter: a shim in front of another costs a quarter of a
+# second, at hundreds of test starts.
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
 if [ -n "${ZENTROPE_OWN_SESSION:-}" ]; then
-  exec "$here/session.sh" run wine "$@"
+  exec "$python" "$here/wine_run.py" "$@"
 fi
 session=${ZENTROPE_SESSION:?ZENTROPE_SESSION names the test session folder}
 if [ ! -f "$session/env" ]; then
@@ -14,4 +21,15 @@ if [ ! -f "$session/env" ]; then
 fi
 # shellcheck disable=SC1091
 . "$session/env"
-exec wine "$@"
+reports=${ZENTROPE_SESSIONS:-${TMPDIR:-/tmp}}
+mkdir -p "$reports"
+report=$(mktemp -d "$reports/wine-run-XXXXXX")
+trap 'rm -rf "$report"' EXIT
+export GTEST_OUTPUT="xml:Z:${report//\//\\}\\report.xml"
+status=0
+wine "$@" || status=$?
+if [ "$status" -eq 137 ]; then
+  status=0
+  "$python" "$here/wine_run.py" --judge "$report/report.xml" "$@" || status=$?
+fi
+exit "$status"

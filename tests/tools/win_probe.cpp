@@ -36,6 +36,8 @@
 //                                            control of that id to the
 //                                            UTF-8 text given in hex, as a
 //                                            paste would
+//   win_probe COMMAND ... --then COMMAND ...  one after the other, each
+//                                            output followed by rc=N
 //   win_probe focus TITLE                    the keyboard focus and the caret
 //                                            of the thread of a top-level
 //                                            window, placed in its client
@@ -46,17 +48,20 @@
 //                                            monitors again and tell every
 //                                            window; prints result=N
 //   win_probe run TIMEOUT_MS PROGRAM [ARG...] runs a program; prints
-//                                            loaded_ms=N (until the system
-//                                            has loaded it), ran_ms=N (from
-//                                            then to its end) and
-//                                            exit_code=N; 1, ending it, when
-//                                            it runs on past the timeout
+//                                            loaded=0|1, loaded_ms=N (until
+//                                            the system has loaded it),
+//                                            ran_ms=N (from then to its end)
+//                                            and exit_code=N; 1, ending it,
+//                                            when it runs on past TIMEOUT_MS
+//                                            after its load, or its load
+//                                            takes longer than 120 s
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -258,8 +263,11 @@ int HoldRect(const char* title, int left, int top, int width, int height) {
 
 // Runs a program under the debugging calls, which tell when the system has
 // loaded it and its DLLs (the loader's first breakpoint) and when it ends.
-// NOTE: under Wine that loading takes about 0.1 s on a quiet machine and
-// several seconds on a busy one; what comes after it is the program's own.
+// NOTE: under Wine that loading takes about 0.1 s on a quiet machine and up
+// to a minute on a starved one; what comes after it is the program's own,
+// so the time limit starts there, and the load has a generous limit apart.
+const DWORD kLoadLimitMs = 120000;
+
 int RunTimed(DWORD timeout_ms, int argc, char** argv) {
   // The program's path between quotes, then its arguments as they are.
   std::string command_line = std::string("\"") + argv[0] + "\"";
@@ -278,9 +286,12 @@ int RunTimed(DWORD timeout_ms, int argc, char** argv) {
   bool seen_breakpoint = false, ended = false;
   DWORD exit_code = 0;
   while (!ended) {
-    const DWORD waited = GetTickCount() - created;
+    // Until the first breakpoint the load's limit, then the program's.
+    const DWORD since = seen_breakpoint ? loaded : created;
+    const DWORD limit = seen_breakpoint ? timeout_ms : kLoadLimitMs;
+    const DWORD waited = GetTickCount() - since;
     DEBUG_EVENT event = {};
-    if (waited >= timeout_ms || !WaitForDebugEvent(&event, timeout_ms - waited)) break;
+    if (waited >= limit || !WaitForDebugEvent(&event, limit - waited)) break;
     DWORD continue_status = DBG_CONTINUE;
     switch (event.dwDebugEventCode) {
       case CREATE_PROCESS_DEBUG_EVENT:
@@ -305,8 +316,10 @@ int RunTimed(DWORD timeout_ms, int argc, char** argv) {
     }
     ContinueDebugEvent(event.dwProcessId, event.dwThreadId, continue_status);
   }
-  std::printf("loaded_ms=%lu\nran_ms=%lu\n", static_cast<unsigned long>(loaded - created),
-              static_cast<unsigned long>(GetTickCount() - loaded));
+  const DWORD now = GetTickCount();
+  std::printf("loaded=%d\nloaded_ms=%lu\nran_ms=%lu\n", seen_breakpoint ? 1 : 0,
+              static_cast<unsigned long>((seen_breakpoint ? loaded : now) - created),
+              static_cast<unsigned long>(seen_breakpoint ? now - loaded : 0));
   CloseHandle(process.hProcess);
   // A program still running when this probe ends is ended with it.
   if (!ended) return 1;
@@ -362,9 +375,7 @@ int PrintFocus(const char* title) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Command(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "wait-window") == 0)
     return WaitFor(nullptr, argv[2], std::strtoul(argv[3], nullptr, 0), true);
   if (argc >= 4 && std::strcmp(argv[1], "wait-gone") == 0)
@@ -432,6 +443,29 @@ int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "focus") == 0) return PrintFocus(argv[2]);
   std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|wait-class|wait-class-gone|count|post|hold-window|"
                "hold-areas|wait-child|info|desktop|post-to|monitors|hold-rect|foreground|display-mode|run|set-item-text|"
-               "focus ...\n");
+               "focus ... [--then COMMAND ...]\n");
   return 2;
+}
+
+}  // namespace
+
+// Several commands in one call, each ending with rc=N, where starting a
+// process is slow (inside a virtual desktop, through a shell); the exit code
+// is the last command's.
+int main(int argc, char** argv) {
+  std::vector<char*> command = {argv[0]};
+  int rc = 0;
+  bool several = false;
+  for (int i = 1; i <= argc; ++i) {
+    if (i < argc && std::strcmp(argv[i], "--then") != 0) {
+      command.push_back(argv[i]);
+      continue;
+    }
+    several = several || i < argc;
+    rc = Command(static_cast<int>(command.size()), command.data());
+    if (several) std::printf("rc=%d\n", rc);
+    std::fflush(stdout);
+    command.resize(1);
+  }
+  return rc;
 }
