@@ -5,6 +5,7 @@ in a session of its own, whose Wine sees the heads the stand-in Xinerama
 (tests/harness/xinerama_stand_in.c) gives it on one wide display."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import time
@@ -152,6 +153,25 @@ class _CloudOnEveryMonitor:
     def start_run(self, *switches):
         session = self.session
         renderer = session.start(session.bin("3D_Zentrope.dll"), "/EveryMonitor", *switches)
+        self.wait_for_every_monitor()
+        return renderer
+
+    def start_saver(self):
+        """A saver run whose settings file turns the cloud on every monitor
+        on: the host's copy beside its own renderer."""
+        session = self.session
+        folder = tempfile.mkdtemp(prefix="monitors-", dir=session.dir)
+        self.addCleanup(shutil.rmtree, folder, True)
+        for name in ("3D_Zentrope.scr", "3D_Zentrope.dll"):
+            shutil.copy(session.bin(name), folder)
+        with open(os.path.join(folder, "3D_Zentrope.ini"), "wb") as f:
+            f.write(b"[Section]\r\nEveryMonitor=1\r\n")
+        host = session.start(os.path.join(folder, "3D_Zentrope.scr"), "/s")
+        self.wait_for_every_monitor()
+        return host
+
+    def wait_for_every_monitor(self):
+        session = self.session
         self.assertIsNotNone(session.wait_window(RENDERER, timeout=15))
         self.assertTrue(wait_until(lambda: session.window_count(COVER) == len(self.MONITORS) - 1, 10),
                         "not a cover on every other monitor")
@@ -160,7 +180,6 @@ class _CloudOnEveryMonitor:
         self.assertTrue(wait_until(lambda: shots.append(session.screenshot()) or all(
             any(lit_cells(shots[-1], picture, (64, 48))) for _, picture in self.MONITORS), 15),
             "a monitor shows no cloud")
-        return renderer
 
     def frame_mismatches(self, shot):
         """For each other monitor, how far its picture is from the primary's."""
@@ -169,7 +188,7 @@ class _CloudOnEveryMonitor:
 
     def test_every_monitor_shows_the_same_frame_in_its_own_4_to_3_rectangle(self):
         session = self.session
-        renderer = self.start_run()
+        host = self.start_saver()
         # A screenshot may fall between the swaps of one frame: one of a few
         # must show the same frame everywhere.
         seen = []
@@ -188,11 +207,11 @@ class _CloudOnEveryMonitor:
         session.xdotool("mousemove", str(left + width // 2), str(top + height // 2), "click", "1")
         time.sleep(0.5)
         self.assertEqual(probe_info(session, "foreground").get("class"), "OpenGL")
-        self.assertIsNone(renderer.poll(), "a click ended the run")
+        self.assertIsNone(host.poll(), "a click ended the run")
 
         self.assertTrue(session.hold_key_until("Escape", lambda: session.wait_gone(RENDERER, timeout=2.0)),
                         "Escape did not end it")
-        self.wait_exit(renderer, 10)
+        self.assertEqual(self.wait_exit(host, 10), 0)
         self.assertEqual(session.window_count(COVER), 0)
         self.assertTrue(session.wait_no_programs(3), session.programs())
 
