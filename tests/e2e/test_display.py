@@ -191,7 +191,9 @@ class KeepResolutionInAVirtualDesktop(_VirtualDesktop):
         self.assertEqual(self.monitors(), ["0,0,1600,900"])
 
     def test_a_switched_run_follows_another_programs_mode_change_with_the_cloud_fitted(self):
-        self.assertEqual(self.run_in_desktop(["KeepResolution=0"]), (0, 0, 1024, 768))
+        window, monitors = self.run_in_desktop(["KeepResolution=0"])
+        self.assertEqual(window, (0, 0, 1024, 768))
+        self.assertEqual(monitors, ["0,0,1024,768"])
         self.assertEqual(self.probe("display-mode", 1600, 900, 32)[0], 0)
         self.assertTrue(wait_until(lambda: self.window() == (0, 0, 1600, 900), 5), self.window())
         # Drawn in the centred 1200x900 as a run that keeps the mode, with
