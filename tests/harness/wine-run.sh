@@ -21,9 +21,9 @@ if [ ! -f "$session/env" ]; then
 fi
 # shellcheck disable=SC1091
 . "$session/env"
-reports=${ZENTROPE_SESSIONS:-${TMPDIR:-/tmp}}
-mkdir -p "$reports"
-report=$(mktemp -d "$reports/wine-run-XXXXXX")
+# In the shared session's folder, which lives as long as the tests that use
+# it (the folder of the other sessions is swept when their tests are done).
+report=$(mktemp -d "$session/wine-run-XXXXXX")
 trap 'rm -rf "$report"' EXIT
 export GTEST_OUTPUT="xml:Z:${report//\//\\}\\report.xml"
 status=0

@@ -58,9 +58,9 @@ def report_says_all_passed(path, selected=()):
                and case.find("failure") is None and case.find("skipped") is None for case in cases)
 
 
-def run_program(argv, env):
+def run_program(argv, env, folder_for_report):
     """wine PROGRAM ARGS in env; the exit status that counts."""
-    with tempfile.TemporaryDirectory(prefix="wine-run-", dir=os.environ.get("ZENTROPE_SESSIONS")) as folder:
+    with tempfile.TemporaryDirectory(prefix="wine-run-", dir=folder_for_report) as folder:
         report = os.path.join(folder, "report.xml")
         env = dict(env, GTEST_OUTPUT="xml:" + windows_path(report))
         process = subprocess.Popen(["wine", *argv], env=env)
@@ -91,7 +91,7 @@ def main(argv):
     lease = pool.take(root, screen, dict(os.environ))
     status = 1
     try:
-        status = run_program(argv, dict(os.environ, **lease.vars, ZENTROPE_SESSION=lease.dir))
+        status = run_program(argv, dict(os.environ, **lease.vars, ZENTROPE_SESSION=lease.dir), lease.dir)
         return status
     finally:
         lease.give_back(status == 0)
