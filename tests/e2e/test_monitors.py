@@ -152,7 +152,7 @@ class _CloudOnEveryMonitor:
 
     def start_run(self, *switches):
         session = self.session
-        renderer = session.start(session.bin("3D_Zentrope.dll"), "/EveryMonitor", *switches)
+        renderer = session.start_for_exit_code(session.bin("3D_Zentrope.dll"), "/EveryMonitor", *switches)
         self.wait_for_every_monitor()
         return renderer
 

@@ -14,7 +14,7 @@ TITLE = "Zentrope_VC"
 
 class RendererRun(SessionTestCase):
     def start_renderer(self, *args):
-        process = self.session.start(self.session.bin("3D_Zentrope.dll"), *args)
+        process = self.session.start_for_exit_code(self.session.bin("3D_Zentrope.dll"), *args)
         info = self.session.wait_window(TITLE, timeout=15)
         self.assertIsNotNone(info, "the renderer window did not appear")
         return process, info

@@ -110,6 +110,13 @@ class Session:
                                 env=run_env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    def start_for_exit_code(self, program, *args):
+        """Starts a Windows program through win_probe; the Popen's exit code
+        is the one Windows reports for the program, which Wine's own kill of
+        a process slow to tear down (-9 on a starved machine) does not hide."""
+        return self.start(self.bin("win_probe.exe"), "exit-code-of", windows_path(program), *args,
+                          cwd=os.path.dirname(program))
+
     def run(self, program, *args, timeout=30, env=None, cwd=None):
         run_env = dict(self.env)
         if env:

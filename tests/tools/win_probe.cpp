@@ -55,6 +55,8 @@
 //                                            when it runs on past TIMEOUT_MS
 //                                            after its load, or its load
 //                                            takes longer than 120 s
+//   win_probe exit-code-of PROGRAM [ARG...]  runs a program to its end;
+//                                            exits with its exit code
 #include <windows.h>
 
 #include <cstdio>
@@ -327,6 +329,30 @@ int RunTimed(DWORD timeout_ms, int argc, char** argv) {
   return 0;
 }
 
+// Runs a program to its end and exits with the exit code Windows reports
+// for it. NOTE: the wine server kills (SIGKILL) a process whose Unix side is
+// still tearing down about 1 s after it ended; on a starved machine a
+// program that ended with 0 then shows -9 to Linux, while Windows, and so
+// this probe, report the code the program ended with.
+int RunForExitCode(int argc, char** argv) {
+  std::string command_line = std::string("\"") + argv[0] + "\"";
+  for (int i = 1; i < argc; ++i) command_line += std::string(" ") + argv[i];
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessA(nullptr, &command_line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process)) {
+    std::fprintf(stderr, "error=%lu\n", static_cast<unsigned long>(GetLastError()));
+    return 255;
+  }
+  CloseHandle(process.hThread);
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD exit_code = 255;
+  GetExitCodeProcess(process.hProcess, &exit_code);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(exit_code);
+}
+
 // Text that a command line could not carry whatever the code page: UTF-8 in
 // hex, two digits a byte.
 int SetItemText(const char* window, const char* id, const char* hex) {
@@ -441,9 +467,10 @@ int Command(int argc, char** argv) {
   if (argc >= 4 && std::strcmp(argv[1], "run") == 0)
     return RunTimed(std::strtoul(argv[2], nullptr, 0), argc - 3, argv + 3);
   if (argc >= 3 && std::strcmp(argv[1], "focus") == 0) return PrintFocus(argv[2]);
+  if (argc >= 3 && std::strcmp(argv[1], "exit-code-of") == 0) return RunForExitCode(argc - 2, argv + 2);
   std::fprintf(stderr, "usage: win_probe wait-window|wait-gone|wait-class|wait-class-gone|count|post|hold-window|"
                "hold-areas|wait-child|info|desktop|post-to|monitors|hold-rect|foreground|display-mode|run|set-item-text|"
-               "focus ... [--then COMMAND ...]\n");
+               "focus|exit-code-of ... [--then COMMAND ...]\n");
   return 2;
 }
 
