@@ -142,6 +142,16 @@ class DialogForReaders(SessionTestCase):
         self.assertEqual(rc, 0, f"{name}: {out}")
         return time.monotonic() - start
 
+    def act_to_end(self, name, host):
+        """A reader's default action on a button that closes the dialog; the
+        host must then end with 0. NOTE: Wine's COM sends a call's reply
+        from a thread of its own once the dialog's thread has handled it, so
+        on a busy machine the host can end first, and the reader is told
+        0x800706be (RPC_S_CALL_FAILED) for a press that was done."""
+        rc, out = self.probe("do", DIALOG, "hex:" + name.encode().hex(), "5000")
+        self.assertIn(out.strip(), ("result=0x00000000", "result=0x800706be"), f"{name}: {out}")
+        self.assertEqual(self.wait_exit(host, 10), 0)
+
     def try_on(self, command, name):
         """A reader's default action ("do") or focus request ("select") on
         the object named `name`: the probe's exit code and the call's result."""
@@ -213,8 +223,7 @@ class DialogForReaders(SessionTestCase):
 
         self.act("Any key or the mouse ends it")
         self.act("The cloud on every monitor")
-        self.act("OK")
-        self.assertEqual(self.wait_exit(host, 10), 0)
+        self.act_to_end("OK", host)
         # Code page 1252 has no Japanese: the music keys are written as "?"s.
         self.assertEqual(self.ini_values(), {"BGM??": "2", "BGM?????": "0", "BGM????": "", "KeepResolution": "1",
                                              "AnyInputEnds": "1", "SteadySpeed": "1", "EveryMonitor": "1"})
@@ -233,8 +242,7 @@ class DialogForReaders(SessionTestCase):
         self.act("なし")
         self.act("速い画面でも同じ速さ")
         self.act("すべてのモニターに表示")
-        self.act("設定")
-        self.assertEqual(self.wait_exit(host, 10), 0)
+        self.act_to_end("設定", host)
         self.assertEqual(self.ini_values(), {"BGM区分": "0", "BGMﾘﾋﾟｰﾄ": "3", "BGMﾌｧｲﾙ": "", "KeepResolution": "0",
                                              "AnyInputEnds": "1", "SteadySpeed": "1", "EveryMonitor": "0"})
 
@@ -310,7 +318,6 @@ class DialogForReaders(SessionTestCase):
         rc, _ = self.session.probe("wait-class-gone", "#32770", 10000, timeout=40)
         self.assertEqual(rc, 0, "the open-file dialog stayed")
         self.read_tree(focused="MP3, WAV")
-        self.act("Cancel")
-        self.assertEqual(self.wait_exit(host, 10), 0)
+        self.act_to_end("Cancel", host)
         with open(self.ini, "rb") as f:
             self.assertEqual(f.read(), before)
