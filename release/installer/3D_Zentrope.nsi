@@ -314,13 +314,32 @@ Section "un.$(UnSectionProgram)" UnSectionProgram
 
   Delete "$INSTDIR\${HOST}"
   Delete "$INSTDIR\${RENDERER}"
-  Delete "$INSTDIR\${UNINSTALLER}"
+  Call un.DeleteUninstaller
   !insertmacro DELETE_SHORTCUTS
   RMDir "${SHORTCUT_FOLDER}"
   ${If} $EntryIsOurs == 1
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ${EndIf}
 SectionEnd
+
+; The uninstaller runs from a copy of itself in the temporary folder, which
+; the first copy starts as it ends. NOTE: until that first process has fully
+; ended the system keeps its file in use, and on a busy machine that takes a
+; while: tries again for up to 10 s.
+Function un.DeleteUninstaller
+  Push $0
+  StrCpy $0 0
+  ${Do}
+    Delete "$INSTDIR\${UNINSTALLER}"
+    ${IfNot} ${FileExists} "$INSTDIR\${UNINSTALLER}"
+    ${OrIf} $0 >= 10000
+      ${Break}
+    ${EndIf}
+    Sleep 250
+    IntOp $0 $0 + 250
+  ${Loop}
+  Pop $0
+FunctionEnd
 
 Function un.HideSpaceRequired
   ShowWindow $mui.ComponentsPage.SpaceRequired ${SW_HIDE}

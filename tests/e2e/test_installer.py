@@ -15,7 +15,7 @@ import time
 import unittest
 
 from test_settings_dialog import SET_BUTTON
-from zentrope_e2e import REPO, SessionTestCase, wait_until
+from zentrope_e2e import REPO, SessionTestCase, wait_until, windows_path
 
 sys.path.insert(0, os.path.join(REPO, "release"))
 from installer_space import space_required_kb, space_text  # noqa: E402
@@ -412,6 +412,31 @@ class UninstallerCopyElsewhere(InstallerTestCase):
         self.assertEqual(self.reg_values(UNINSTALL_KEY), entry)
         self.assertEqual(self.screen_saver(), copys_saver)
         self.assert_installed(installed)
+
+
+class UninstallerStillInUse(InstallerTestCase):
+    def test_an_uninstaller_file_in_use_for_a_while_is_removed_once_free(self):
+        # As the first copy of the uninstaller is while a busy system ends it:
+        # another program keeps its file open, allowing no delete, until the
+        # uninstall has removed the programs beside it (a moment after it
+        # tried its own file once).
+        self.install()
+        installed = self.unix_path(self.local_app_data + r"\Programs\3D_Zentrope")
+        marker = os.path.join(self.session.dir, "holding")
+        holder = self.session.start(self.session.bin("file_writer.exe"), "read-hold",
+                                    windows_path(os.path.join(installed, UNINSTALLER)), windows_path(marker))
+        self.addCleanup(holder.kill)
+        self.assertTrue(wait_until(lambda: os.path.exists(marker), 15), "the file was not held")
+        command = self.reg_values(UNINSTALL_KEY)["QuietUninstallString"]
+        program, args = re.fullmatch(r'"([^"]+)"(.*)', command).groups()
+        self.assertEqual(self.wait_exit(self.session.start(self.unix_path(program), *args.split()), 30), 0)
+        self.assertTrue(wait_until(lambda: not os.path.exists(os.path.join(installed, HOST)), 30),
+                        "the uninstall did not remove the host")
+        holder.kill()
+        holder.wait(5)
+        if not wait_until(lambda: not os.path.exists(installed), 30):
+            self.fail(f"the uninstaller stayed: {os.listdir(installed)}")
+        self.assertTrue(self.session.wait_no_programs(30), "the uninstaller did not end")
 
 
 class PagesAndShortcuts(InstallerTestCase):

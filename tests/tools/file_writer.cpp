@@ -7,6 +7,10 @@
 //                               opens PATH for writing, then makes the file
 //                               MARKER and keeps PATH open until killed (at
 //                               most 2 min)
+//   file_writer read-hold PATH MARKER
+//                               as hold, but opens PATH for reading, sharing
+//                               it for reading only, as a program that reads
+//                               it does: it cannot be deleted meanwhile
 //   file_writer flip PATH OFFSET HEX1 HEX2 STOP
 //                               writes the two at OFFSET by turns, opening
 //                               the file anew for each, until the file STOP
@@ -54,8 +58,10 @@ std::string FromHex(const char* hex) {
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
-  if (command == "hold" && argc == 4) {
-    const HANDLE file = OpenToWrite(argv[2]);
+  if ((command == "hold" || command == "read-hold") && argc == 4) {
+    const HANDLE file = command == "hold" ? OpenToWrite(argv[2])
+                                          : CreateFileA(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return Failed("open");
     const HANDLE marker =
         CreateFileA(argv[3], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -83,6 +89,6 @@ int main(int argc, char** argv) {
     std::printf("writes=%lu\nrefused=%lu\n", writes, refused);
     return 0;
   }
-  std::fprintf(stderr, "usage: file_writer hold PATH MARKER | flip PATH OFFSET HEX1 HEX2 STOP\n");
+  std::fprintf(stderr, "usage: file_writer hold|read-hold PATH MARKER | flip PATH OFFSET HEX1 HEX2 STOP\n");
   return 2;
 }
