@@ -1,5 +1,7 @@
 #include "renderer.h"
 
+#include <memory>
+
 #include "cloud_view.h"
 #include "draw_frame.h"
 #include "frame_loop.h"
@@ -14,9 +16,11 @@ namespace {
 // The frame loop on the renderer's window, its queue and the system's clock.
 class RendererLoop : public FrameLoopSystem {
  public:
-  explicit RendererLoop(Renderer& renderer) : renderer_(renderer) {}
+  // Only steady speed waits: the design's loop makes no timer and reads no clock.
+  explicit RendererLoop(Renderer& renderer)
+      : renderer_(renderer), wait_(renderer.options.SteadySpeed ? std::make_unique<MessageWait>() : nullptr) {}
 
-  long long TicksPerSecond() const { return wait_.TicksPerSecond(); }
+  long long TicksPerSecond() const { return wait_ ? wait_->TicksPerSecond() : 0; }
 
   bool TakeMessage(LoopMessage& message) override {
     if (!PeekMessageA(&msg_, nullptr, 0, 0, PM_REMOVE)) return false;
@@ -34,13 +38,15 @@ class RendererLoop : public FrameLoopSystem {
     ::DrawFrame(renderer_.animation, renderer_.frame, renderer_.window.View.PointSize);
   }
   void SwapBuffers() override { ShowFrame(renderer_); }
-  long long Now() override { return wait_.Now(); }
-  void WaitForMessage(long long ticks) override { wait_.Wait(ticks); }
+  long long Now() override { return wait_ ? wait_->Now() : 0; }
+  void WaitForMessage(long long ticks) override {
+    if (wait_) wait_->Wait(ticks);
+  }
 
  private:
   Renderer& renderer_;
   MSG msg_ = {};
-  MessageWait wait_;
+  std::unique_ptr<MessageWait> wait_;
 };
 
 }  // namespace
