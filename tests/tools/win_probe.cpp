@@ -270,10 +270,15 @@ int HoldRect(const char* title, int left, int top, int width, int height) {
 // so the time limit starts there, and the load has a generous limit apart.
 const DWORD kLoadLimitMs = 120000;
 
-int RunTimed(DWORD timeout_ms, int argc, char** argv) {
-  // The program's path between quotes, then its arguments as they are.
+// The program's path between quotes, then its arguments as they are.
+std::string CommandLineOf(int argc, char** argv) {
   std::string command_line = std::string("\"") + argv[0] + "\"";
   for (int i = 1; i < argc; ++i) command_line += std::string(" ") + argv[i];
+  return command_line;
+}
+
+int RunTimed(DWORD timeout_ms, int argc, char** argv) {
+  std::string command_line = CommandLineOf(argc, argv);
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
@@ -335,8 +340,7 @@ int RunTimed(DWORD timeout_ms, int argc, char** argv) {
 // program that ended with 0 then shows -9 to Linux, while Windows, and so
 // this probe, report the code the program ended with.
 int RunForExitCode(int argc, char** argv) {
-  std::string command_line = std::string("\"") + argv[0] + "\"";
-  for (int i = 1; i < argc; ++i) command_line += std::string(" ") + argv[i];
+  std::string command_line = CommandLineOf(argc, argv);
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
