@@ -11,6 +11,37 @@ here=$(cd "$(dirname "$0")" && pwd)
 # second, at hundreds of test starts.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
+
+# A case whose program this ctest run has already run as a batch
+# (gtest_batch.py): its result and its part of the batch's output, reported
+# once. Otherwise, and when the batch is not trusted, the case runs alone.
+batch_case() {
+  local dir=$ZENTROPE_BATCH name outcome
+  [ $# -eq 2 ] && [[ $2 == --gtest_filter=* ]] || return 0
+  name=${2#--gtest_filter=}
+  if [ "$(head -n 1 "$dir/untrusted" 2>/dev/null)" = "$PPID" ]; then
+    echo "note: this case runs alone, as the batch of its program is not trusted:" \
+      "$(tail -n +2 "$dir/untrusted")"
+    return 0
+  fi
+  [ "$(head -n 1 "$dir/trusted" 2>/dev/null)" = "$PPID" ] || return 0
+  mkdir -p "$dir/reported"
+  (set -o noclobber && : >"$dir/reported/${name//\//_}") 2>/dev/null || return 0
+  outcome=$(awk -v c="$name" '$2 == c { print $1; exit }' "$dir/results")
+  [ -n "$outcome" ] || return 0
+  # From its start to its end as GoogleTest prints them ("[       OK ] NAME (3 ms)").
+  awk -v c="$name" '{ sub(/\r$/, "") }
+    $0 == "[ RUN      ] " c { on = 1 }
+    on { print }
+    on && index($0, "] " c " (") == 12 { exit }' "$dir/log"
+  echo "note: $outcome in the batch run of its program (ctest -FA '^batch\.' runs it alone)"
+  [ "$outcome" = failed ] && exit 1
+  exit 0
+}
+if [ -n "${ZENTROPE_BATCH:-}" ]; then
+  batch_case "$@"
+fi
+
 if [ -n "${ZENTROPE_OWN_SESSION:-}" ]; then
   exec "$python" "$here/wine_run.py" "$@"
 fi

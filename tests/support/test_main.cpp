@@ -5,6 +5,11 @@
 // the process while the watcher is still starting, Wine's process exit now
 // and then dies of SIGSEGV after every test has passed. So the watcher of
 // the main thread is started before the tests, and main waits until it runs.
+//
+// Run as a batch of many cases (tests/harness/gtest_batch.py), the program
+// writes each case's result as the case ends, to the file that
+// ZENTROPE_CASE_RESULTS names: what a run that is killed part-way has done
+// stays known.
 
 #include <windows.h>
 
@@ -12,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -22,6 +30,25 @@ void NTAPI OnThreadEvent(PVOID, DWORD reason, PVOID) {
   if (reason == DLL_THREAD_ATTACH && g_threadStarted) SetEvent(g_threadStarted);
 }
 
+// "passed Suite.Name", "failed ..." or "skipped ..." a line, each line
+// written and closed as its case ends.
+class CaseResultWriter : public testing::EmptyTestEventListener {
+ public:
+  explicit CaseResultWriter(std::string path) : path_(std::move(path)) {}
+
+  void OnTestEnd(const testing::TestInfo& info) override {
+    const testing::TestResult& result = *info.result();
+    const char* outcome = result.Failed() ? "failed" : result.Skipped() ? "skipped" : "passed";
+    if (FILE* file = std::fopen(path_.c_str(), "ab")) {
+      std::fprintf(file, "%s %s.%s\n", outcome, info.test_suite_name(), info.name());
+      std::fclose(file);
+    }
+  }
+
+ private:
+  std::string path_;
+};
+
 }  // namespace
 
 extern "C" __attribute__((section(".CRT$XLT"), used)) const PIMAGE_TLS_CALLBACK zentrope_thread_event =
@@ -29,6 +56,8 @@ extern "C" __attribute__((section(".CRT$XLT"), used)) const PIMAGE_TLS_CALLBACK 
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  if (const char* results = std::getenv("ZENTROPE_CASE_RESULTS"))
+    testing::UnitTest::GetInstance()->listeners().Append(new CaseResultWriter(results));
   {
     // Taking the main thread's result reporter makes its per-thread state.
     testing::TestPartResultArray unused;
