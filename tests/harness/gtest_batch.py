@@ -36,7 +36,7 @@ import pool  # noqa: E402
 import wine_run  # noqa: E402
 
 # The time limit of one case, as each had in ctest when it ran alone.
-CASE_LIMIT = 120
+CASE_LIMIT = float(os.environ.get("ZENTROPE_CASE_LIMIT") or 120)
 OUTCOMES = ("passed", "failed", "skipped")
 
 
@@ -115,7 +115,7 @@ def run_batch(folder, argv, session_vars, log):
         elif time.monotonic() - last_change > CASE_LIMIT:
             process.kill()
             process.wait()
-            return process.returncode, f"a case ran for more than {CASE_LIMIT} s"
+            return process.returncode, f"a case ran for more than {CASE_LIMIT:g} s"
         time.sleep(0.1)
     return process.returncode, None
 
