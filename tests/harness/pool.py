@@ -198,15 +198,10 @@ def take(root, screen, env):
     return Lease(directory, lock, reused=False)
 
 
-# A whole run asks for about a dozen kinds of session; an idle one costs
-# some 80 MB and no CPU, a new one more than a second of CPU.
-POOL_AT_LEAST = 16
-
-
 def pool_limit():
-    """Sessions the pool keeps at most: every kind a run asks for, or as
-    many as tests run side by side (scripts/test.sh runs two a core)."""
-    return int(os.environ.get("ZENTROPE_POOL_SIZE") or max(POOL_AT_LEAST, 2 * len(os.sched_getaffinity(0))))
+    """Sessions the pool keeps at most: as many as tests run side by side
+    (scripts/test.sh runs two a core)."""
+    return int(os.environ.get("ZENTROPE_POOL_SIZE") or 2 * len(os.sched_getaffinity(0)))
 
 
 def _make_room(root, shelf):
