@@ -11,6 +11,7 @@ program a test left running, so one test never disturbs the next.
 
 import fcntl
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -96,6 +97,7 @@ class Session:
         self.env[E2E_MARK] = "1"
         self.prefix = self.vars["WINEPREFIX"]
         self.display = self.vars["DISPLAY"]
+        self._probe_server = None
 
     def bin(self, name):
         return os.path.join(self.bin_dir, name)
@@ -127,15 +129,72 @@ class Session:
 
     # Windows -------------------------------------------------------------
 
+    # The questions that one win_probe process answers for the whole of the
+    # session's use (win_probe serve): each process that Wine starts costs a
+    # tenth of a second of CPU, and a test asks many. The others start,
+    # hold or change something for as long as their process lives.
+    SERVED = frozenset({"wait-window", "wait-gone", "wait-class", "wait-class-gone", "count", "post",
+                        "post-to", "wait-child", "texts", "info", "desktop", "monitors", "foreground", "focus"})
+
     def probe(self, *args, timeout=30):
-        """Runs win_probe; returns (exit code, dict of its key=value lines)."""
-        result = self.run(self.bin("win_probe.exe"), *[str(a) for a in args], timeout=timeout)
+        """Asks win_probe; returns (exit code, dict of its key=value lines)."""
+        args = [str(a) for a in args]
+        if args and args[0] in self.SERVED and not any(c in a for a in args for c in "\t\n"):
+            rc, output = self._ask_probe_server(args, timeout)
+        else:
+            result = self.run(self.bin("win_probe.exe"), *args, timeout=timeout)
+            rc, output = result.returncode, result.stdout
         values = {}
-        for line in result.stdout.splitlines():
+        for line in output.splitlines():
             key, sep, value = line.strip().partition("=")
             if sep:
                 values[key] = value
-        return result.returncode, values
+        return rc, values
+
+    def _ask_probe_server(self, args, timeout):
+        if self._probe_server is not None and self._probe_server.poll() is not None:
+            self.close()  # ended with its wine server, which a test may restart
+        if self._probe_server is None:
+            # Not marked as the test's: it is none of the programs a test
+            # waits for or ends.
+            env = {k: v for k, v in self.env.items() if k != E2E_MARK}
+            self._probe_server = subprocess.Popen([
+                "wine", self.bin("win_probe.exe"), "serve"], env=env, stdin=subprocess.PIPE,
+                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        server = self._probe_server
+        deadline = time.monotonic() + timeout
+        try:
+            server.stdin.write(("\t".join(args) + "\n").encode())
+            server.stdin.flush()
+            answer = b""
+            while not answer.endswith(b"\n") or not answer.rsplit(b"\n", 2)[-2].startswith(b"served_rc="):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([server.stdout], [], [], left)[0]:
+                    raise subprocess.TimeoutExpired(["win_probe", *args], timeout)
+                chunk = os.read(server.stdout.fileno(), 65536)
+                if not chunk:
+                    raise AssertionError(f"win_probe serve ended while asked {args}")
+                answer += chunk
+        except BaseException:
+            self.close()
+            raise
+        output, _, rc = answer.decode(errors="replace").rstrip("\r\n").rpartition("served_rc=")
+        return int(rc), output
+
+    def close(self):
+        """Ends the probe server, which must not outlive the session's use."""
+        server, self._probe_server = self._probe_server, None
+        if server is None:
+            return
+        try:
+            server.stdin.close()
+        except OSError:
+            pass
+        try:
+            server.wait(10)
+        except subprocess.TimeoutExpired:
+            server.kill()
+            server.wait()
 
     # win_probe's limit for the system's load of a program, apart from the
     # program's own time.
@@ -352,6 +411,8 @@ class PrivateSession:
         return self.session
 
     def __exit__(self, *exc):
+        if getattr(self, "session", None):
+            self.session.close()
         if self.lease:
             self.lease.give_back(self.passed and not (exc and exc[0]))
             return

@@ -59,6 +59,7 @@
 //                                            exits with its exit code
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -478,12 +479,45 @@ int Command(int argc, char** argv) {
   return 2;
 }
 
+// Questions from standard input, one a line with its arguments split by
+// tabs, in UTF-8; each answer ends with served_rc=N. A test asks hundreds,
+// and each process that Wine starts costs about a tenth of a second of CPU.
+int Serve() {
+  std::string line;
+  for (int c; (c = std::getchar()) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    // As the run time hands a command line to main: in the ANSI code page.
+    std::vector<std::string> args = {"win_probe"};
+    for (size_t start = 0; start <= line.size();) {
+      const size_t end = std::min(line.find('\t', start), line.size());
+      const std::string utf8 = line.substr(start, end - start);
+      std::wstring wide(utf8.size() + 1, L'\0');
+      wide.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &wide[0], static_cast<int>(wide.size())));
+      std::string ansi(wide.size() * 2 + 1, '\0');
+      ansi.resize(WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &ansi[0], static_cast<int>(ansi.size()),
+                                      nullptr, nullptr));
+      args.push_back(ansi.c_str());
+      start = end + 1;
+    }
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(&arg[0]);
+    std::printf("served_rc=%d\n", Command(static_cast<int>(argv.size()), argv.data()));
+    std::fflush(stdout);
+    line.clear();
+  }
+  return 0;
+}
+
 }  // namespace
 
 // Several commands in one call, each ending with rc=N, where starting a
 // process is slow (inside a virtual desktop, through a shell); the exit code
 // is the last command's.
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "serve") == 0) return Serve();
   std::vector<char*> command = {argv[0]};
   int rc = 0;
   bool several = false;
