@@ -443,7 +443,8 @@ class PagesAndShortcuts(InstallerTestCase):
     """The installer and the uninstaller as a user walks them, read through
     their controls' texts."""
     NEXT = 1  # the Next (Install, Uninstall) button's id and command
-    HEADER, SPACE_REQUIRED = 1037, 1023  # the page's title, the components page's space
+    # The page's title; the components page's space and its list.
+    HEADER, SPACE_REQUIRED, COMPONENTS = 1037, 1023, 1032
 
     def page_texts(self, window):
         """{control id: (shown, text)} of the installer's window."""
@@ -455,11 +456,15 @@ class PagesAndShortcuts(InstallerTestCase):
             texts.setdefault(int(id), (shown == "1", bytes.fromhex(text).decode("utf-8")))
         return texts
 
-    def walk_to(self, window, header):
-        """Presses Next until the page titled header shows; its texts."""
+    def walk_to(self, window, header, shown=None):
+        """Presses Next until the page titled header shows, and with it its
+        control `shown` where given; its texts. The title changes before
+        the page's own controls are made and shown."""
         def on_page():
             texts = self.page_texts(window)
-            return texts if texts.get(self.HEADER, (False, ""))[1] == header else None
+            if texts.get(self.HEADER, (False, ""))[1] != header:
+                return None
+            return texts if shown is None or texts.get(shown, (False, ""))[0] else None
         for _ in range(3):
             self.session.probe("post-to", window, 0x0111, self.NEXT, 0)  # WM_COMMAND
             if wait_until(on_page, 10):
@@ -475,7 +480,7 @@ class PagesAndShortcuts(InstallerTestCase):
         self.session.start(SETUP)
         window = self.installer_window()
         self.walk_to(window, "Choose Install Location")
-        space = self.walk_to(window, "Choose Components")[self.SPACE_REQUIRED]
+        space = self.walk_to(window, "Choose Components", self.COMPONENTS)[self.SPACE_REQUIRED]
         # The figure the release's check compares the screenshots with.
         self.assertEqual(space, (True, f"Space required: {space_text(space_required_kb(STAGE))}"))
         self.session.kill_programs()
@@ -484,7 +489,7 @@ class PagesAndShortcuts(InstallerTestCase):
         folder = self.local_app_data + r"\Programs\3D_Zentrope"
         self.session.start(self.unix_path(folder + "\\" + UNINSTALLER))
         window = self.installer_window()
-        texts = self.walk_to(window, "Choose Components")
+        texts = self.walk_to(window, "Choose Components", self.COMPONENTS)
         self.assertFalse(texts[self.SPACE_REQUIRED][0], f"the uninstaller shows {texts[self.SPACE_REQUIRED][1]!r}")
 
     def test_the_run_entry_says_how_to_end_the_run(self):
