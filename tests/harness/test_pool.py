@@ -47,7 +47,10 @@ class Pool(unittest.TestCase):
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(program.wait, 30)
         deadline = time.monotonic() + 30
-        while not any("notepad" in c for _, c in pool.left_programs(lease.vars["WINEPREFIX"])):
+        # As Wine shows the program once it runs: before that, the launcher
+        # script and its execs carry the name, and a process that is between
+        # two execs can be read as none.
+        while not any("notepad.exe" in c.lower() for _, c in pool.left_programs(lease.vars["WINEPREFIX"])):
             self.assertLess(time.monotonic(), deadline, "the program did not start")
             time.sleep(0.05)
         return program

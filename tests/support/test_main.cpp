@@ -34,7 +34,15 @@ void NTAPI OnThreadEvent(PVOID, DWORD reason, PVOID) {
 // written and closed as its case ends.
 class CaseResultWriter : public testing::EmptyTestEventListener {
  public:
-  explicit CaseResultWriter(std::string path) : path_(std::move(path)) {}
+  CaseResultWriter(std::string path, bool own_display) : path_(std::move(path)), own_display_(own_display) {}
+
+  // On a display of its own, each case starts with the pointer where a
+  // session of its own has it: at the centre of the screen.
+  void OnTestStart(const testing::TestInfo&) override {
+    if (!own_display_) return;
+    SetCursorPos(GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN) / 2,
+                 GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN) / 2);
+  }
 
   void OnTestEnd(const testing::TestInfo& info) override {
     const testing::TestResult& result = *info.result();
@@ -47,6 +55,7 @@ class CaseResultWriter : public testing::EmptyTestEventListener {
 
  private:
   std::string path_;
+  bool own_display_;
 };
 
 }  // namespace
@@ -57,7 +66,8 @@ extern "C" __attribute__((section(".CRT$XLT"), used)) const PIMAGE_TLS_CALLBACK 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (const char* results = std::getenv("ZENTROPE_CASE_RESULTS"))
-    testing::UnitTest::GetInstance()->listeners().Append(new CaseResultWriter(results));
+    testing::UnitTest::GetInstance()->listeners().Append(
+        new CaseResultWriter(results, std::getenv("ZENTROPE_OWN_SESSION") != nullptr));
   {
     // Taking the main thread's result reporter makes its per-thread state.
     testing::TestPartResultArray unused;
