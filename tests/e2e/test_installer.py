@@ -8,6 +8,7 @@ import fnmatch
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -162,6 +163,24 @@ class InstallerTestCase(SessionTestCase):
                              "the installed saver did not start its renderer")
         return host
 
+    def stop_renderer(self):
+        """Stops the running saver's renderer (SIGSTOP) and returns what lets
+        it go on. Stopped, it still holds its files open and keeps its
+        window, which is all an install looks at; drawing, it would take the
+        cores of the tests beside this one for the whole of the install's
+        wait."""
+        renderers = [pid for pid, command in self.session.programs() if RENDERER in command]
+        self.assertEqual(len(renderers), 1, self.session.programs())
+        os.kill(renderers[0], signal.SIGSTOP)
+
+        def go_on():
+            try:
+                os.kill(renderers[0], signal.SIGCONT)
+            except ProcessLookupError:
+                pass
+        self.addCleanup(go_on)
+        return go_on
+
     def end_saver(self, host):
         self.session.hold_key("Escape")
         self.assertTrue(self.session.wait_gone(RENDERER_WINDOW, timeout=10), "Escape did not end it")
@@ -204,6 +223,7 @@ class InstallOverARunningSaver(_DefaultFolder):
         os.utime(self.host, (0, 0))
 
         host = self.start_saver(self.folder)
+        go_on = self.stop_renderer()
         started = time.monotonic()
         self.assertNotEqual(self.wait_exit(self.start_setup(), SILENT_WAIT + 30), 0)
         self.assertGreaterEqual(time.monotonic() - started, SILENT_WAIT - 1)
@@ -215,6 +235,7 @@ class InstallOverARunningSaver(_DefaultFolder):
         setup = self.start_setup()
         time.sleep(3)
         self.assertIsNone(setup.poll(), "the install did not wait for the saver")
+        go_on()
         self.end_saver(host)
         ended = time.monotonic()
         self.assertEqual(self.wait_exit(setup, 15), 0)
