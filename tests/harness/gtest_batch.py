@@ -93,8 +93,7 @@ def session_env():
     """The variables of the session the batch runs in, and the lease of it
     when it is the pool's (the cases show windows)."""
     if os.environ.get("ZENTROPE_OWN_SESSION"):
-        screen = os.environ.get("ZENTROPE_SCREEN") or "1024x768x24"
-        lease = pool.take(os.environ["ZENTROPE_SESSIONS"], screen, dict(os.environ))
+        lease = wine_run.take_session(os.environ["ZENTROPE_SESSIONS"])
         return dict(lease.vars, ZENTROPE_SESSION=lease.dir), lease
     return pool.read_env_file(os.path.join(os.environ["ZENTROPE_SESSION"], "env")), None
 

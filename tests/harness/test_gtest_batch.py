@@ -5,13 +5,13 @@ result and output once, and otherwise runs alone."""
 
 import os
 import signal
-import stat
 import subprocess
 import sys
 import tempfile
 import unittest
 
 import gtest_batch
+from fake_wine import fake_wine_env
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 A, B = "Table.FirstCase", "Table.SecondCase"
@@ -53,21 +53,7 @@ BATCHES = {
 class Batch(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.folder = tempfile.TemporaryDirectory()
-        cls.addClassCleanup(cls.folder.cleanup)
-        bin_dir = os.path.join(cls.folder.name, "bin")
-        os.mkdir(bin_dir)
-        wine = os.path.join(bin_dir, "wine")
-        with open(wine, "w") as f:
-            f.write(FAKE_WINE)
-        os.chmod(wine, stat.S_IRWXU)
-        session = os.path.join(cls.folder.name, "session")
-        os.mkdir(session)
-        with open(os.path.join(session, "env"), "w") as f:
-            f.write(f'export WINEPREFIX="{cls.folder.name}/prefix"\n')
-        cls.env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"], ZENTROPE_SESSION=session,
-                       ZENTROPE_SESSIONS=cls.folder.name, ZENTROPE_CASE_LIMIT="2")
-        cls.env.pop("ZENTROPE_OWN_SESSION", None)
+        cls.env = dict(fake_wine_env(cls, FAKE_WINE), ZENTROPE_CASE_LIMIT="2")
 
     def run_batch(self, name, cases, end):
         """The batch's folder, run as ctest runs it: from this process, the

@@ -3,10 +3,10 @@ that writes a given report and then ends as told: a SIGKILL passes only
 after a report of every selected test run and passed."""
 
 import os
-import stat
 import subprocess
-import tempfile
 import unittest
+
+from fake_wine import fake_wine_env
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SELECTED = ("CommandStateTable.EnabledButtonFollowsTheTable:"
@@ -49,22 +49,7 @@ CASES = {
 class WineRunEnd(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.folder = tempfile.TemporaryDirectory()
-        cls.addClassCleanup(cls.folder.cleanup)
-        bin_dir = os.path.join(cls.folder.name, "bin")
-        os.mkdir(bin_dir)
-        wine = os.path.join(bin_dir, "wine")
-        with open(wine, "w") as f:
-            f.write(FAKE_WINE)
-        os.chmod(wine, stat.S_IRWXU)
-        # A shared session's folder, which is all wine_run.py reads of it.
-        session = os.path.join(cls.folder.name, "session")
-        os.mkdir(session)
-        with open(os.path.join(session, "env"), "w") as f:
-            f.write(f'export WINEPREFIX="{cls.folder.name}/prefix"\n')
-        cls.env = dict(os.environ, PATH=bin_dir + os.pathsep + os.environ["PATH"], ZENTROPE_SESSION=session,
-                       ZENTROPE_SESSIONS=cls.folder.name)
-        cls.env.pop("ZENTROPE_OWN_SESSION", None)
+        cls.env = fake_wine_env(cls, FAKE_WINE)
 
     def test_each_end(self):
         for name, (report, end, selected, status, note) in CASES.items():

@@ -80,6 +80,13 @@ def judge_killed_run(report, argv):
     return 0
 
 
+def take_session(root):
+    """A session of the pool in `root` for a program that shows windows, on
+    the screen that ZENTROPE_SCREEN names."""
+    screen = os.environ.get("ZENTROPE_SCREEN") or "1024x768x24"
+    return pool.take(root, screen, dict(os.environ))
+
+
 def main(argv):
     if argv[:1] == ["--judge"] and len(argv) >= 3:
         return judge_killed_run(argv[1], argv[2:])
@@ -87,8 +94,7 @@ def main(argv):
     if not root:
         print("ZENTROPE_SESSIONS names the folder of the test sessions", file=sys.stderr)
         return 2
-    screen = os.environ.get("ZENTROPE_SCREEN") or "1024x768x24"
-    lease = pool.take(root, screen, dict(os.environ))
+    lease = take_session(root)
     status = 1
     try:
         status = run_program(argv, dict(os.environ, **lease.vars, ZENTROPE_SESSION=lease.dir), lease.dir)
