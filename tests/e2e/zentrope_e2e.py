@@ -403,7 +403,7 @@ class PrivateSession:
             self.session = Session(env_file=self.lease.env_file)
             return self.session
         try:
-            self._session_command(f"zentrope_start_session {self.dir} private {self.size}", timeout=300)
+            pool.wine_sh(f"zentrope_start_session {self.dir} private {self.size}", self.start_env, timeout=300)
         except BaseException:
             self.__exit__()
             raise
@@ -416,13 +416,8 @@ class PrivateSession:
         if self.lease:
             self.lease.give_back(self.passed and not (exc and exc[0]))
             return
-        self._session_command(f"zentrope_stop_session {self.dir}", timeout=60)
+        pool.wine_sh(f"zentrope_stop_session {self.dir}", self.start_env, timeout=60)
         shutil.rmtree(self.dir, ignore_errors=True)
-
-    def _session_command(self, command, timeout):
-        subprocess.run(["bash", "-c", f'. "{REPO}/scripts/lib/wine.sh" && {command}'],
-                       env=self.start_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       check=True, timeout=timeout)
 
 
 class SessionTestCase(unittest.TestCase):
